@@ -1,0 +1,67 @@
+// A connection to the application server, and the scopes that group its work.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/data/app_server.h"
+
+namespace zolmar {
+
+// Makes the server's side of one new connection; it is called on the thread that connects.
+using ServerFactory = std::function<std::unique_ptr<AppServer>()>;
+
+class SDCOMConnection {
+public:
+    explicit SDCOMConnection(ServerFactory factory) : factory_(std::move(factory)) {}
+
+    // Which server is meant: the classic pair, or the bridge's pair with its token.
+    QString ComputerName;
+    QString ServerGUID;
+    QString ServerName;
+    QString ServerGUIDNet;
+    QString ServerNameNet;
+    QString PublicKeyToken;
+
+    // Runs after each connect, to log in. When it throws, the connection stays closed.
+    std::function<void(zolmar::AppServer&)> AfterConnect;
+
+    void Open();
+    void Close() { server_.reset(); }
+    bool Connected() const { return server_ != nullptr; }
+    // Connects first when closed.
+    zolmar::AppServer& AppServer();
+
+private:
+    ServerFactory factory_;
+    std::unique_ptr<zolmar::AppServer> server_;
+};
+
+// All of its changes or none: without Commit they are undone.
+class [[nodiscard]] Transaction {
+public:
+    explicit Transaction(SDCOMConnection& connection);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    AppServer* server_;
+};
+
+class [[nodiscard]] ReadSnapshot {
+public:
+    explicit ReadSnapshot(SDCOMConnection& connection) : server_(connection.AppServer()) {
+        server_.BeginSnapshot();
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+    ~ReadSnapshot() { server_.EndSnapshot(); }
+
+private:
+    AppServer& server_;
+};
+
+}  // namespace zolmar
