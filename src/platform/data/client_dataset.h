@@ -51,7 +51,8 @@ struct DataSetDef {
 class SClientDataSet : public QObject {
 public:
     using Event = std::function<void(SClientDataSet&)>;
-    using Observer = std::function<void(DataEvent)>;
+    // The field is given with RecordChanged, when one field was assigned.
+    using Observer = std::function<void(DataEvent, Field*)>;
 
     explicit SClientDataSet(DataSetDef def = {}, SDCOMConnection* connection = nullptr);
     ~SClientDataSet() override;
@@ -60,6 +61,8 @@ public:
     QString ProviderName;
     QString SMainTable;
     ParamList Params;
+    // When off, a row in editing keeps its calculated fields until it is posted.
+    bool AutoCalcFields = true;
 
     // The statement, as a text and as lines. Setting it rebuilds Params; emptying it goes back to
     // the provider's own statement and the declared parameters.
@@ -141,7 +144,7 @@ private:
 
     void RequireActive() const;
     void Raise(const Event& event);
-    void Notify(DataEvent event);
+    void Notify(DataEvent event, Field* field = nullptr);
     void SetState(DataSetState state);
     void Load();
     void AdoptFields(const RowSet& rows);
@@ -152,7 +155,10 @@ private:
     void FinishEditing();
     void Land(int position, bool bof, bool eof);
     void RebuildView();
-    void Refilter();
+    void Rearrange();
+    bool Accepts(int row) const;
+    void Place(int row);
+    void RowsChanged();
     bool Precedes(int leftRow, int rightRow) const;
     int CurrentRow() const;
 
@@ -163,15 +169,16 @@ private:
     Variant CalculatedValue(int row, const Field& field);
     VariantArray Calculate(int row);
     void CalculateCurrent();
+    void RecalculateEdit();
     VariantArray RowValues(int row) const;
 
     // client_dataset_editing.cpp
     void RequireValues() const;
     RowChange DescribeChange(RowChange::Kind kind) const;
-    void Apply(const RowChange& change);
+    std::vector<ColumnValue> Apply(const RowChange& change);
     void StoreEdit();
+    void BeginEditing(DataSetState state, VariantArray values);
     RowSet& WritableRows();
-    void SettleAt(int position);
 
     QString statement_;
     std::vector<Param> declaredParams_;
@@ -203,6 +210,7 @@ private:
     std::unordered_map<int, VariantArray> calculated_;
 
     int disabled_ = 0;
+    bool resetPending_ = false;
     std::vector<Subscription> observers_;
 };
 

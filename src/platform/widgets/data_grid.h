@@ -1,0 +1,44 @@
+// The grid over a client dataset: its current row is the dataset's, and its cells can be edited.
+#pragma once
+
+#include <QPointer>
+#include <QTableView>
+
+#include "platform/widgets/dataset_model.h"
+
+namespace zolmar {
+
+struct GridColumn {
+    QString field;
+    int width = 0;  // pixels, at least; 0 fits the field's type and label
+};
+
+class DataGrid : public QTableView {
+public:
+    explicit DataGrid(Prompts& prompts, QWidget* parent = nullptr);
+
+    // With no columns it shows every field that is not hidden.
+    void SetDataSet(SClientDataSet* dataSet, std::vector<GridColumn> columns = {});
+    void SetReadOnly(bool readOnly);
+    // Null before a dataset is set.
+    DataSetModel* Model() const { return model_; }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void Follow(DataEvent event);
+    void ShowCurrentRow();
+    void FitColumns();
+
+    Prompts& prompts_;
+    QPointer<SClientDataSet> dataSet_;
+    DataSetModel* model_ = nullptr;
+    std::vector<GridColumn> columns_;
+    QStringList fittedFor_;
+    int column_ = 0;
+    bool readOnly_ = false;
+    bool following_ = false;
+};
+
+}  // namespace zolmar
