@@ -4,6 +4,7 @@
 
 #include <QAnyStringView>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -140,13 +141,17 @@ public:
 
 private:
     friend class Field;
-    struct Subscription;
+    struct Subscription {
+        QPointer<QObject> owner;
+        Observer observer;
+    };
 
     void RequireActive() const;
     void Raise(const Event& event);
     void Notify(DataEvent event, Field* field = nullptr);
     void SetState(DataSetState state);
     void Load();
+    void Unload();
     void AdoptFields(const RowSet& rows);
     void SetFields(std::vector<FieldDef> defs);
     std::vector<const Field*> FieldList(const QString& names) const;
@@ -155,29 +160,36 @@ private:
     void FinishEditing();
     void Land(int position, bool bof, bool eof);
     void RebuildView();
-    void Rearrange();
+    void Scroll(int position, bool bof, bool eof);
+    template <typename Setting>
+    void ChangeArrangement(Setting& setting, const Setting& value);
+    void ShowRows(int position);
     bool Accepts(int row) const;
     void Place(int row);
     void RowsChanged();
     bool Precedes(int leftRow, int rightRow) const;
     int CurrentRow() const;
+    int Search(const QString& keyFields, const VariantArray& values, LocateOptions options);
 
     // client_dataset_values.cpp
     Variant Stored(int row, const Field& field) const;
     Variant Read(const Field& field);
     void Write(Field& field, const Variant& value);
     Variant CalculatedValue(int row, const Field& field);
-    VariantArray Calculate(int row);
+    bool CanCalculate() const;
     void CalculateCurrent();
     void RecalculateEdit();
+    void RunCalcFields(VariantArray& row);
+    void Validate(Field& field, Variant value);
     VariantArray RowValues(int row) const;
 
     // client_dataset_editing.cpp
     void RequireValues() const;
     RowChange DescribeChange(RowChange::Kind kind) const;
-    std::vector<ColumnValue> Apply(const RowChange& change);
+    std::vector<ColumnValue> Apply(RowChange change);
     void StoreEdit();
     void BeginEditing(DataSetState state, VariantArray values);
+    bool HasChangedLocateKey(int row) const;
     RowSet& WritableRows();
 
     QString statement_;
@@ -205,6 +217,7 @@ private:
 
     VariantArray edit_;  // the row in editing, by field
     int edits_ = 0;      // counts the edits begun, to tell one from the next
+    bool modified_ = false;
     int validating_ = 0;
     VariantArray* calculating_ = nullptr;  // the row that OnCalcFields sees
     std::unordered_map<int, VariantArray> calculated_;

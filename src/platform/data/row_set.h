@@ -35,8 +35,9 @@ public:
     void SetUtf8(int row, std::string_view text);
 
 private:
-    void SetText(int row, QStringView text);
-    std::uint32_t Intern(QStringView text);
+    void SetText(int row, const QString& text);
+    std::uint32_t Intern(const QString& text);
+    std::uint32_t& SlotFor(const QString& text);
     void GrowSlots();
 
     QString name_;

@@ -1,0 +1,28 @@
+#include "platform/data/field.h"
+
+#include "platform/data/client_dataset.h"
+#include "platform/runtime/formats.h"
+#include "platform/runtime/text.h"
+
+namespace zolmar {
+
+QString Field::DisplayLabel() const {
+    const QString label = Trim(def_.label);
+    return label.isEmpty() ? def_.name : label;
+}
+
+Variant Field::Value() const {
+    return dataSet_.Read(*this);
+}
+
+QString Field::DisplayText(const Variant& value) const {
+    if (value.IsNull()) return {};
+    if (Type() == FieldType::Blob) return "(datos)";
+    return Is(FieldDef::Money) ? FormatMoney(value.AsFloat()) : TrimRight(value.AsString());
+}
+
+void Field::SetValue(const Variant& value) {
+    dataSet_.Write(*this, value);
+}
+
+}  // namespace zolmar
