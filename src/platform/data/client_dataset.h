@@ -92,6 +92,7 @@ public:
     Field* FindField(QAnyStringView name) const;
     Field& operator[](QAnyStringView name) const { return FieldByName(name); }
     const std::vector<std::unique_ptr<Field>>& Fields() const { return fields_; }
+    bool DeclaresFields() const { return declaredFields_; }
 
     // Moving posts a pending edit. Next on the last row stays there and sets Eof.
     void First();

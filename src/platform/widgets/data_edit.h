@@ -12,6 +12,8 @@ namespace zolmar {
 
 // A value as it is typed: no currency symbol, no rounding, no padding.
 QString EditText(const Variant& value);
+// What a typed text stands for: nothing typed is null.
+Variant TypedValue(const QString& text);
 
 class DataEdit : public QLineEdit {
 public:

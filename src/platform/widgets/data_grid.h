@@ -25,11 +25,13 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Follow(DataEvent event);
     void ShowCurrentRow();
     void FitColumns();
+    void FinishCell(bool keep);
 
     Prompts& prompts_;
     QPointer<SClientDataSet> dataSet_;

@@ -19,6 +19,9 @@ public:
     // Null for a column whose field is gone.
     Field* FieldAt(int column) const;
 
+    // When set, says which stored fields may be edited just now.
+    std::function<bool(const Field&)> CanEdit;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -38,6 +41,7 @@ private:
     QStringList shown_;
     int rows_ = 0;
     bool readOnly_ = false;
+    mutable bool failed_ = false;
 };
 
 }  // namespace zolmar

@@ -31,6 +31,7 @@ private:
     QPointer<SClientDataSet> dataSet_;
     QObject* subscription_ = nullptr;
     std::map<NavigatorButton, QAction*> actions_;
+    bool wasOpen_ = false;
 };
 
 }  // namespace zolmar
