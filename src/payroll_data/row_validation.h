@@ -1,0 +1,42 @@
+// The rules that run when a field of the payroll row is assigned.
+#pragma once
+
+#include "platform/data/client_dataset.h"
+
+namespace zolmar::vexora {
+
+class TDtmNmPreno;
+
+// A rule refuses a value by throwing; the dataset then puts the row back as it was.
+class RowValidation {
+public:
+    explicit RowValidation(TDtmNmPreno& data) : data_(data) {}
+
+    void AttachRules();
+    // The employee rule detaches itself when the user declines an inactive contract.
+    void AttachEmployeeRule();
+
+private:
+    void QryNmPrenocod_emplValidate(Field& field);
+    void QryNmPrenotip_salaValidate(Field& field);
+    void QryNmPrenotip_nomiValidate(Field& field);
+    void QryNmPrenofec_acumValidate(Field& field);
+    void QryNmPrenofec_inicValidate(Field& field);
+    void QryNmPrenofec_finaValidate(Field& field);
+    void QryNmPrenocod_arboValidate(Field& field);
+    void QryNmPrenocod_concValidate(Field& field);
+    void QryNmPrenocod_cenpValidate(Field& field);
+    void QryNmPrenocod_ccosValidate(Field& field);
+    void QryNmPrenocod_tnomValidate(Field& field);
+    void QryNmPrenoCOD_CARGValidate(Field& field);
+    void QryNmPrenoCOD_GPROValidate(Field& field);
+    void QryNmPrenoCOD_TERCValidate(Field& field);
+
+    void TakeEmployee(const Field& field);
+    bool IsContractInactive();
+    [[noreturn]] void AbandonEdit();
+
+    TDtmNmPreno& data_;
+};
+
+}  // namespace zolmar::vexora
