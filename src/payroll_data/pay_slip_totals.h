@@ -30,13 +30,17 @@ private:
     void NameConcept();
     void NameEntity(const QString& kind);
     void WriteBalance();
+    double CostCentreBalance();
+    double RowBalance();
     void WriteAmounts();
-    double SumarAcumulados();
-    QString GroupConditions();
+    void SumarAcumulados();
+    QStringList GroupConditions();
     SClientDataSet& OpenGroup(const QString& select);
     bool IsEarning() const;
 
     TDtmNmPreno& data_;
+    // Unlike the public totals, this never keeps the value of an earlier row.
+    double groupTotal_ = 0;
 };
 
 }  // namespace zolmar::vexora

@@ -1,4 +1,4 @@
-// Opening a dataset again with new values, and sparing the server when they are not new.
+// Asking the server, and sparing it when the question is not new.
 #pragma once
 
 #include "platform/data/client_dataset.h"
@@ -19,5 +19,15 @@ void OpenWith(SClientDataSet& dataSet, std::initializer_list<NamedValue> values)
 // The same on a new statement; no value of the previous one is carried over.
 void OpenStatement(SClientDataSet& dataSet, const QString& statement,
                    std::initializer_list<NamedValue> values = {});
+
+// Brings QryNmContr, or another look-up by company, employee and contract, to those of the row.
+void RequeryForContract(SClientDataSet& lookUp, const SClientDataSet& row);
+
+// Whether the look-up's current row is of that contract.
+bool IsOnContract(const SClientDataSet& lookUp, int company, double employee, const QString& contract);
+
+// Runs a set-based statement, given first and followed by its values. A failure is an Error that
+// begins with `failure`.
+void Execute(SDCOMConnection& connection, const VariantArray& statementAndValues, const QString& failure);
 
 }  // namespace zolmar::vexora

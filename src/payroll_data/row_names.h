@@ -11,6 +11,8 @@ class RowNames {
 public:
     explicit RowNames(TDtmNmPreno& data) : data_(data) {}
 
+    // Makes QryNmPrenoCalcFields the computed-field handler of QryNmPreno.
+    void AttachToRow();
     void QryNmPrenoCalcFields();
 
     // Each sets the computed fields that belong to one code of the row, as that company names it,

@@ -33,6 +33,7 @@ private:
     void QryNmPrenoCOD_TERCValidate(Field& field);
 
     void TakeEmployee(const Field& field);
+    QString DefaultContract(double employee);
     bool IsContractInactive();
     [[noreturn]] void AbandonEdit();
 

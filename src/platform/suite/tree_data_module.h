@@ -34,7 +34,7 @@ public:
 
 private:
     struct Levels {
-        std::map<int, std::vector<LevelNode>> byTree;
+        QHash<int, std::vector<LevelNode>> byTree;
         QHash<int, LevelNode> byRecord;
     };
     const Levels& LevelsOf(SDCOMConnection& connection, int company, const QString& kind);

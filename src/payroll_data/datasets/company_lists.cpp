@@ -1,0 +1,105 @@
+// What is opened for the user and for the company, and the corrections log.
+#include "payroll_data/datasets/definitions.h"
+
+namespace zolmar::vexora::datasets {
+
+std::vector<DataSetDef> CompanyLists() {
+    return {
+        {.name = "QryGnUsuar",
+         .provider = "DtsPGnUsuar",
+         .statement = "select cod_usua, usu_mbox, pas_mbox, aut_pago, cod_empl from gn_usuar where "
+                      "cod_usua = :codusua",
+         .params = {{"codusua", kText}},
+         .fields = {Text("cod_usua", 8), Text("usu_mbox", 50), Text("pas_mbox", 15), Text("aut_pago", 1),
+                    Real("cod_empl")}},
+        {.name = "QryGnPsegu", .provider = "DtsPGnPsegu", .fields = {Text("PER_MOUS", 1)}},
+        {.name = "QryNmPerio",
+         .provider = "DtsPNmPerio",
+         .statement = "Select * from nm_perio where cod_empr = :pcodempr",
+         .params = {{"pcodempr", kInteger}},
+         .fields = {Small("cod_empr"), Small("cod_pare"), Moment("fec_desd"), Moment("fec_hast"),
+                    Small("num_peri"), Small("num_mese"), Small("per_mese"), Text("per_cier", 1),
+                    Text("blo_nove", 1), Text("blo_liqu", 1), Text("act_usua", 8), Moment("act_hora"),
+                    Text("act_esta", 1)},
+         .filter = kEveryPeriod,
+         .filtered = true},
+        {.name = "QryNmParco",
+         .provider = "DtsPNmParco",
+         .statement = "select cod_empr,cod_pens,cod_volu,cod_salu,cod_fons,cod_rete, cod_vact,cod_vacd,"
+                      "cod_vacr,cod_cesa,cod_intc,cod_inde, cod_suel,cod_con1,cod_con2,cod_con3,cod_inte,"
+                      "cod_tran, cod_alim,COD_CSCG from nm_parco where cod_empr = :P_COD_EMPR",
+         .params = {{"P_COD_EMPR", kSmallInt}},
+         .fields = {Small("cod_empr"), Small("cod_pens"), Small("cod_volu"), Small("cod_salu"),
+                    Small("cod_fons"), Small("cod_rete"), Small("cod_vact"), Small("cod_vacd"),
+                    Small("cod_vacr"), Small("cod_cesa"), Small("cod_intc"), Small("cod_inde"),
+                    Small("cod_suel"), Small("cod_con1"), Small("cod_con2"), Small("cod_con3"),
+                    Small("cod_inte"), Small("cod_tran"), Small("cod_alim"), Small("COD_CSCG")}},
+        {.name = "QryGnArbol",
+         .provider = "DtsPGnArbol",
+         .statement = "select cod_empr,cod_arbo,nom_arbo,can_nive,cap_fija from gn_arbol where cod_empr "
+                      "= :P_COD_EMPR and ide_arbo = 'BI'",
+         .params = {{"P_COD_EMPR", kSmallInt}}},
+        {.name = "QryNivel",
+         .provider = "DtsPNivel",
+         .statement = "select cod_empr,cod_arbo,ide_arbo,num_nive,cod_nive,nom_nive from gn_nivel where "
+                      "cod_empr = :P_COD_EMPR and ide_arbo = 'BI'",
+         .params = {{"P_COD_EMPR", kSmallInt}},
+         .fields = {Small("cod_empr"), Small("cod_arbo"), Text("ide_arbo", 2), Small("num_nive"),
+                    Small("cod_nive"), Text("nom_nive", 40)}},
+        {.name = "QryGnNivel",
+         .provider = "DtsPGnNivel",
+         .statement = "select nv.cod_arbo, nv.num_nive, nv.cod_nive, nv.nom_nive, an.rmt_aniv from "
+                      "gn_nivel nv, gn_anive an where (nv.cod_empr = an.cod_empr) and (nv.cod_arbo = "
+                      "an.cod_arbo) and (nv.ide_arbo = an.ide_arbo) and (nv.num_nive = an.num_nive) and "
+                      "(nv.cod_nive = an.cod_nive) and (nv.IDE_NIVE = an.IDE_NIVE) and (nv.cod_empr = "
+                      ":P_COD_EMPR) and (nv.ide_arbo = 'BI')",
+         .params = {{"P_COD_EMPR", kSmallInt}},
+         .fields = {Small("cod_arbo"), Small("num_nive"), Small("cod_nive"), Text("nom_nive", 90),
+                    Whole("rmt_aniv")}},
+        {.name = "QryEmpresa",
+         .provider = "DtsPEmpresa",
+         .params = {{"PCODEMPR", kSmallInt}},
+         .fields = {Small("COD_EMPR"), Text("NOM_EMPR", 80), Real("NIT_EMPR"), Bytes("BMP_REPO"),
+                    Small("PAI_EMPR"), Text("IDE_ALNU", 1), Text("HOM_NONI", 10), Small("COD_MONE"),
+                    Text("RIF_EMPR", 20)}},
+        {.name = "QryPeConfi",
+         .provider = "DtsPPeConfi",
+         .params = {{"P_COD_EMPR", kInteger}},
+         .fields = {Small("COD_PROE"), Text("AGR_CONC", 1), Small("COD_PROT")}},
+        {.name = "QryGnPazol",
+         .provider = "DtsPAGnPazol",
+         .params = {{"PSM_COD_EMPR", kSmallInt}},
+         .fields = {Text("ACT_USUA", 8), Moment("ACT_HORA"), Text("ACT_ESTA", 1), Small("COD_EMPR"),
+                    Text("USA_RFTP", 1), Text("FTP_RUTA", 255), Text("FTP_USUA", 50), Text("FTP_PASS", 100),
+                    Text("ARC_PHAT", 255), Whole("PES_ARCH"), Whole("FTP_PUER"), Text("FTP_HOST", 255),
+                    Text("USA_BASD", 1)}},
+        {.name = "QryNmEparc",
+         .provider = "DtsPNmEparc",
+         .params = {{"PSM_COD_EMPR", kSmallInt}},
+         .fields = {Text("MAN_AUTO", 1)}},
+        {.name = "QryGnMoned",
+         .provider = "DtsPGnMoned",
+         .params = {{"P_COD_MONE", kInteger}},
+         .fields = {Text("SIM_MONE", 5)}},
+        {.name = "QryGnWebse",
+         .provider = "SPrvdrGnWebse",
+         .params = {{"P_COD_EMPR", kSmallInt}, {"P_TIP_SERV", kText}},
+         .fields = {Text("WES_URLU", 255)}},
+        {.name = "QryInsertaLog",
+         .provider = "DtsPInsertaLog",
+         .fields = {Text("ACT_USUA", 8, FieldDef::FixedWidth), Moment("ACT_HORA"),
+                    Text("ACT_ESTA", 1, FieldDef::FixedWidth), Small("COD_EMPR"), Real("COD_EMPL"),
+                    Moment("FEC_PAGO")},
+         .mainTable = "NM_INLOG"},
+        {.name = "QryNmInlog",
+         .provider = "DtsPNmInlog",
+         .statement = "select * from nm_inlog",
+         .fields = {Text("ACT_USUA", 8, FieldDef::FixedWidth), Moment("ACT_HORA"),
+                    Text("ACT_ESTA", 1, FieldDef::FixedWidth), Small("COD_EMPR"), Real("COD_EMPL"),
+                    Moment("FEC_PAGO"), Text("DtfNomEmpl", 50, FieldDef::Calculated),
+                    Text("DtfApeEmpl", 50, FieldDef::Calculated)},
+         .mainTable = "NM_INLOG"},
+    };
+}
+
+}  // namespace zolmar::vexora::datasets

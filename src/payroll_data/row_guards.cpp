@@ -1,0 +1,112 @@
+#include "payroll_data/row_guards.h"
+
+#include "payroll_data/datasets/definitions.h"
+#include "payroll_data/payroll_data_module.h"
+#include "payroll_data/payroll_periods.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/scope_exit.h"
+#include "platform/suite/tree_data_module.h"
+
+namespace zolmar::vexora {
+namespace {
+
+const QString kNotPermitted = "Usuario no tiene permiso para realizar este movimiento";
+
+void FillIfEmpty(Field& field, const Field& source) {
+    if (field.IsNull()) field.SetValue(source.AsFloat());
+}
+
+}  // namespace
+
+void RowGuards::QryNmPrenoBeforeOpen() {
+    AttachHandlers();
+}
+
+void RowGuards::QryNmPrenoNewRecord() {
+    AttachHandlers();
+    SClientDataSet& row = data_.QryNmPreno;
+    row["COD_EMPR"].SetValue(data_.Company());
+    Stamp("A");
+    const DateTime today = data_.application.clock.Today();
+    // The server replaces "ASIGNAR" with the row's identifier.
+    const NamedValue defaults[] = {
+        {"RMT_NOMI", 0},         {"CAN_ACUM", 0},
+        {"NUM_CUOT", 0},         {"NUM_DIAS", 0},
+        {"SEC_CONC", 1},         {"TIP_NOMI", "E"},
+        {"FEC_ACUM", today},     {"FEC_FINA", today},
+        {"FEC_INIC", today},     {"OBS_ERVA", "EXTRANOMINA"},
+        {"ROW_GUID", "ASIGNAR"},
+    };
+    for (const auto& [name, value] : defaults) row[name].SetValue(value);
+}
+
+void RowGuards::QryNmPrenoBeforeEdit() {
+    AttachHandlers();
+    RequeryForContract(data_.QryNmContr, data_.QryNmPreno);
+    if (data_.QryNmContr.IsEmpty()) return;
+    const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
+    RequireOpenPeriod(data_, data_.QryNmPreno["FEC_ACUM"].AsDateTime());
+}
+
+void RowGuards::QryNmPrenoAfterEdit() {
+    Stamp("M");
+}
+
+void RowGuards::QryNmPrenoBeforePost() {
+    if (IsOwnRecord()) throw Error(kNotPermitted);
+    SClientDataSet& row = data_.QryNmPreno;
+    FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
+    FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
+    row["EST_LOGA"].SetValue("M");
+    data_.Screen().ShowManualRecord(true);
+}
+
+void RowGuards::QryNmPrenoAfterCancel() {
+    data_.Trees().LimpiarArbol(data_.Screen().LevelTree());
+}
+
+void RowGuards::QryNmPrenoBeforeDelete() {
+    if (IsOwnRecord()) throw Error(kNotPermitted + ".");
+    if (data_.QryNmPreno["COD_CONC"].Value() == data_.QryNmParco["cod_suel"].Value()) DeleteSalaryNovelties();
+}
+
+void RowGuards::QryNmPrenoAfterScroll() {
+    const SClientDataSet& row = data_.QryNmPreno;
+    ScreenContext& screen = data_.Screen();
+    screen.ShowManualRecord(row["EST_LOGA"].AsString() == "M");
+    RequeryForContract(data_.QryNmContr, row);
+    data_.Trees().UbicarNodo(
+        screen.Connection(), screen.LevelTree(), data_.Company(), row["COD_ARBO"].AsInteger(),
+        [&screen] { screen.VirtualStringTree1DblClick(); }, row["RMT_NIVE"].AsInteger(),
+        row["IDE_ARBO"].AsString());
+}
+
+void RowGuards::AttachHandlers() {
+    data_.names.AttachToRow();
+    data_.validation.AttachEmployeeRule();
+}
+
+void RowGuards::Stamp(const QString& mark) {
+    SClientDataSet& row = data_.QryNmPreno;
+    row["ACT_USUA"].SetValue(data_.application.session.gStCodiUsua);
+    row["ACT_HORA"].SetValue(data_.application.clock.Now());
+    row["ACT_ESTA"].SetValue(mark);
+}
+
+bool RowGuards::IsOwnRecord() const {
+    return data_.gBoPerMous &&
+           data_.QryNmPreno["COD_EMPL"].AsFloat() == data_.QryGnUsuar["cod_empl"].AsFloat();
+}
+
+// This runs inside the transaction of the row's own deletion, so both happen or neither.
+void RowGuards::DeleteSalaryNovelties() {
+    const SClientDataSet& row = data_.QryNmPreno;
+    Execute(data_.Screen().Connection(),
+            {" DELETE FROM NM_NOVSS  WHERE COD_EMPR = :COD_EMPR AND  FEC_ACUM = :FEC_ACUM AND "
+             " TIP_NOMI = :TIP_NOMI AND  COD_EMPL = :COD_EMPL AND  NRO_CONT = :NRO_CONT ",
+             row["COD_EMPR"].Value(), row["FEC_ACUM"].Value(), row["TIP_NOMI"].Value(),
+             row["COD_EMPL"].Value(), row["NRO_CONT"].Value()},
+            "Error Ejecutando la instruccion de borrado de registros en NM_NOVSS. Detalle :");
+}
+
+}  // namespace zolmar::vexora
