@@ -176,7 +176,7 @@ struct Band {
     Band Add(const Views& more) const;
     Band Height(double millimetres) const;
     Band Gap(double millimetres) const;
-    Band Child(const QString& band) const;
+    Band Child(const QString& childName) const;
     Band Outline(const QString& text) const;
     Band OnNewPage() const;
     Band Reprinted() const;
@@ -184,6 +184,8 @@ struct Band {
     Band Needing(double millimetres) const;
     Band Hidden() const;
 
+    // Before any view has grown.
+    double DesignedHeight() const;
     bool operator==(const Band&) const = default;
 };
 
@@ -208,6 +210,7 @@ struct PageSetup {
     int columns = 1;
 
     double PrintableWidth() const { return width - 2 * margin; }
+    double ColumnWidth() const { return PrintableWidth() / columns; }
     bool operator==(const PageSetup&) const = default;
 };
 
@@ -227,5 +230,7 @@ struct ReportLayout {
 
     bool operator==(const ReportLayout&) const = default;
 };
+
+[[noreturn]] void FailMissingObject(QAnyStringView name);
 
 }  // namespace zolmar

@@ -56,7 +56,9 @@ public:
     // that was not declared is an error.
     void AddFunction(const QString& declaration);
     bool Declares(const QString& function) const;
-    // That of the data band; null when it has none, an Error when its name is not among DataSets.
+    // An Error when none of DataSets has that user name.
+    SClientDataSet& DataSetNamed(QAnyStringView userName) const;
+    // That of the data band; null when it has none.
     SClientDataSet* MasterDataSet() const;
 
     // `now` is what [Date] and [Time] print. The datasets' connection holds a read snapshot meanwhile.

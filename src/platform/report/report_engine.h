@@ -27,7 +27,7 @@ class ReportEngine {
 public:
     explicit ReportEngine(Environment& environment);
 
-    // The window over which the engine's own open; with none, the active one.
+    // The engine's windows open over the modal dialog on screen, else over this one.
     QPointer<QWidget> Owner;
     // What a PDF says of itself.
     QString PdfAuthor;
