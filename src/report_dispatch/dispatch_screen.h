@@ -1,0 +1,24 @@
+// What the reports need of the main form, which stands above them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zolmar::vexora {
+
+class DispatchScreen {
+public:
+    virtual ~DispatchScreen() = default;
+
+    // The owner of the options form and of the progress window.
+    virtual QWidget& Window() = 0;
+    // The caption of the screen's message boxes.
+    virtual QString MessageCaption() const = 0;
+    // Whether gStDigifQVT is "S": the company has the summaries and workbook of its own.
+    virtual bool UsesCustomerSummaries() const = 0;
+    // Whether the host passed TRAZA_CORREO.
+    virtual bool OffersMailTrace() const = 0;
+};
+
+}  // namespace zolmar::vexora
