@@ -9,6 +9,8 @@
 #include <QSettings>
 
 #include "platform/report/export/writers.h"
+#include "platform/report/window/designer_window.h"
+#include "platform/report/window/preview_window.h"
 #include "platform/report/window/progress_window.h"
 #include "platform/runtime/wait_cursor.h"
 
@@ -82,6 +84,14 @@ PreparedPages ReportEngine::Prepare(const Report& report) {
     }
     ProgressWindow window(ParentWindow(), "Preparando el reporte...");
     return report.Prepare(now, window.Handler());
+}
+
+void ReportEngine::ShowReport(const Report& report) {
+    PreviewWindow(ParentWindow(), *this, report, Prepare(report)).exec();
+}
+
+void ReportEngine::DesignReport(Report& report) {
+    DesignerWindow(ParentWindow(), environment_.prompts, report, DesignFile(report)).exec();
 }
 
 void ReportEngine::Print(const Report& report) {
