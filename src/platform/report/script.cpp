@@ -48,6 +48,10 @@ View& ReportScript::ViewNamed(QAnyStringView name) const {
     return pass_->bands_[place.band].band.views.at(place.view);
 }
 
+bool ReportScript::Has(QAnyStringView bandOrView) const {
+    return pass_->names_.Find(bandOrView) >= 0;
+}
+
 void ReportScript::SetVisible(QAnyStringView bandOrView, bool visible) {
     const bool isBand = pass_->Find(bandOrView).view < 0;
     (isBand ? BandNamed(bandOrView).visible : ViewNamed(bandOrView).visible) = visible;

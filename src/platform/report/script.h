@@ -57,6 +57,7 @@ protected:
     // This pass's copy of the layout: visibility, geometry, child, condition and the like may be changed.
     Band& BandNamed(QAnyStringView name) const;
     View& ViewNamed(QAnyStringView name) const;
+    bool Has(QAnyStringView bandOrView) const;
     void SetVisible(QAnyStringView bandOrView, bool visible);
     // From now on the view shows this text as it stands; brackets in it are not expressions.
     void SetText(QAnyStringView view, const QString& text);

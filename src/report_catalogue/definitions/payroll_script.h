@@ -1,0 +1,53 @@
+// The base of the reports' scripts: the signature box, and the conventions they all follow.
+#pragma once
+
+#include "platform/report/script.h"
+
+namespace zolmar::vexora::definitions {
+
+inline constexpr const char* kAmountMask = "#,##0.00";
+
+enum class ConceptType { Earning, Deduction, Other };
+
+// "I" is an earning and "E" a deduction.
+ConceptType TypeOfLetter(const QString& letter);
+
+struct Totals {
+    double earnings = 0;
+    double deductions = 0;
+
+    double Net() const { return earnings - deductions; }
+    // An amount of another type counts nowhere.
+    void Add(ConceptType type, double amount);
+    Totals& operator+=(const Totals& other);
+};
+
+class PayrollScript : public ReportScript {
+protected:
+    // Binds the report's own handlers and variables, before the first page.
+    virtual void SetUp() {}
+
+    bool Option(const QString& variable) const { return Var(variable).AsBoolean(); }
+    QString Text(const QString& variable) const { return Var(variable).AsString(); }
+    // val_acum of the current row.
+    double Amount() const { return Value("val_acum").AsFloat(); }
+
+    // Names the current row's concept with CalNomConc, or another function that takes its arguments.
+    QString NameConcept(const QString& function = "CalNomConc", bool withEntity = false) const;
+    // These two speak of the concept last named.
+    ConceptType Type() const { return TypeOfLetter(Text("gStTipConc")); }
+    bool KeepsBalance() const { return Text("gStRestSaldo") == "S"; }
+    // Whether the user chose that payment form: "G", "C", "E" or "D".
+    bool PaymentFormChosen(const QString& form) const;
+
+    // The company's currency symbol, a blank and the amount.
+    void SetMoney(QAnyStringView view, double amount);
+    // Lets texts read [name_earnings], [name_deductions] and [name_net].
+    void ExposeTotals(const QString& name, const Totals& totals);
+
+private:
+    void Start() final;
+    void LoadSignatures();
+};
+
+}  // namespace zolmar::vexora::definitions
