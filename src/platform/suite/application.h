@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/data/connection.h"
 #include "platform/runtime/environment.h"
@@ -50,10 +51,19 @@ public:
     // A connection that logs in as the session's user whenever it connects.
     std::unique_ptr<SDCOMConnection> NewConnection();
 
+    // Takes over a thread that nobody waits for any more, so that it may outlive its module.
+    void Adopt(std::jthread thread) { adopted_.push_back(std::move(thread)); }
+    // A host calls this before it takes Qt down, which those threads may still be using.
+    void AwaitAdopted() { adopted_.clear(); }
+
     const ServerFactory serverFactory;
     Session session;
     // The current company.
     int Tag = 0;
+
+private:
+    Application* previous_;
+    std::vector<std::jthread> adopted_;
 };
 
 }  // namespace zolmar

@@ -1,0 +1,71 @@
+// One connection to a database, whatever its engine. Statements are written in the suite's dialect,
+// with ":name" parameters whose values are given in the order of the text.
+#pragma once
+
+#include <QCache>
+#include <memory>
+
+#include "platform/server/drivers/driver.h"
+
+namespace zolmar {
+
+class Database {
+public:
+    // The alias is an SQLite file or a postgresql:// address. No error repeats a password in it.
+    explicit Database(const QString& alias, OpenMode mode = OpenMode::Existing);
+    ~Database();
+
+    Engine Kind() const { return driver_->Kind(); }
+    // The parameters' names, one for each place where one stands.
+    QStringList ParametersOf(const QString& statement) { return Prepared(statement).parameters; }
+    std::shared_ptr<const RowSet> Query(const QString& statement, const VariantArray& values = {});
+    // The number of rows changed.
+    int Execute(const QString& statement, const VariantArray& values = {});
+
+    // These nest. Each Begin needs a Commit that succeeds, or a Rollback.
+    void Begin();
+    void Commit();
+    void Rollback() noexcept;
+    template <typename Work>
+    void Atomically(Work work) {
+        Begin();
+        try {
+            work();
+            Commit();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+    }
+
+    // Between these, queries see one state and small answers are remembered. A write in between
+    // takes effect at once, and the queries after it see a new state.
+    void BeginSnapshot() { ++snapshots_; }
+    void EndSnapshot() noexcept;
+
+    // Of all connections of this process: how many queries and changes have reached a database.
+    static qint64 StatementCount();
+
+private:
+    struct Statement {
+        std::unique_ptr<DriverStatement> prepared;
+        QStringList parameters;
+    };
+
+    Statement& Prepared(const QString& statement);
+    std::shared_ptr<RowSet> Run(const QString& statement, const VariantArray& values, int* changed = nullptr);
+    std::shared_ptr<const RowSet> QueryInSnapshot(const QString& statement, const VariantArray& values);
+    void Revive();
+    void CloseSnapshot() noexcept;
+    void TryCommand(const QByteArray& command) noexcept;
+    QByteArray Savepoint() const;
+
+    std::unique_ptr<Driver> driver_;
+    QCache<QString, Statement> statements_;
+    QCache<QString, std::shared_ptr<const RowSet>> answers_;
+    int transactions_ = 0;
+    int snapshots_ = 0;
+    bool snapshotOpen_ = false;
+};
+
+}  // namespace zolmar

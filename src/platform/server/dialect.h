@@ -1,0 +1,27 @@
+// The only code that knows how the engines' SQL differs.
+#pragma once
+
+#include <QStringList>
+
+#include "platform/server/drivers/driver.h"
+
+namespace zolmar {
+
+struct NativeStatement {
+    QByteArray text;
+    QStringList parameters;  // the name behind each numbered place
+};
+
+// Keeps the {IF ORA} blocks, drops the {IF MSSQL} ones, and rewrites what the engine lacks.
+NativeStatement Translate(const QString& statement, Engine engine);
+
+QByteArray BeginWritingCommand(Engine engine);
+QByteArray BeginSnapshotCommand(Engine engine);
+// `type` is standard SQL, with BLOB for bytes.
+QString ColumnType(const QString& type, Engine engine);
+// Gives one row for each table.
+QString TableListStatement(Engine engine);
+// To run on a new database before its tables are made; empty when there is nothing to do.
+QString NewDatabaseStatement(Engine engine);
+
+}  // namespace zolmar

@@ -1,0 +1,217 @@
+#include <libpq-fe.h>
+
+#include <QRegularExpression>
+#include <charconv>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/scope_exit.h"
+#include "platform/runtime/sql_text.h"
+#include "platform/server/drivers/driver.h"
+
+namespace zolmar {
+namespace {
+
+using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
+
+enum TypeOid : Oid {
+    kBytea = 17,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kChar = 1042,
+    kDate = 1082,
+    kTimestamp = 1114,
+    kNumeric = 1700,
+};
+
+FieldType TypeOf(Oid type) {
+    switch (type) {
+        case kInt2: return FieldType::SmallInt;
+        case kInt4: return FieldType::Integer;
+        case kInt8:
+        case kFloat4:
+        case kFloat8:
+        case kNumeric: return FieldType::Float;
+        case kDate:
+        case kTimestamp: return FieldType::DateTime;
+        case kBytea: return FieldType::Blob;
+        default: return FieldType::Text;
+    }
+}
+
+[[noreturn]] void Fail(PGconn* connection, const PGresult* result) {
+    const char* reason = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (PQstatus(connection) == CONNECTION_BAD || !reason)
+        throw Error(
+            "Se perdió la conexión con la base de datos. Repita la operación cuando el servidor responda.");
+    throw Error(QString("Error de la base de datos: ") + reason);
+}
+
+Result Checked(PGconn* connection, PGresult* answer) {
+    Result result(answer);
+    if (PQresultStatus(answer) != PGRES_COMMAND_OK && PQresultStatus(answer) != PGRES_TUPLES_OK)
+        Fail(connection, answer);
+    return result;
+}
+
+// A null array is NULL. A blank text is no number and no date either.
+QByteArray ParameterText(const Variant& given, FieldType type) {
+    const Variant value =
+        given.IsText() ? ConvertTo(IsNumeric(type) ? FieldType::Float : type, given) : given;
+    if (value.IsNull()) return {};
+    switch (value.Kind()) {
+        case Variant::Type::Text: return QByteArray("").append(value.AsString().toUtf8());
+        case Variant::Type::DateTime: return value.AsDateTime().ToIso().toLatin1();
+        case Variant::Type::Blob: return "\\x" + value.AsBlob().toHex();
+        default: return sql_text::Literal(value).toLatin1();
+    }
+}
+
+void Store(Column& column, int row, std::string_view text) {
+    if (column.Type() == FieldType::Text) return column.SetUtf8(row, text);
+    if (column.Type() == FieldType::Blob)
+        return column.Set(row, QByteArray::fromHex({text.data() + 2, std::ssize(text) - 2}));
+    if (column.Type() == FieldType::DateTime) {
+        if (const auto date = DateTime::FromIso(text))
+            return column.SetNumber(row, static_cast<double>(date->Seconds()));
+    } else if (double number = 0;
+               std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc()) {
+        return column.SetNumber(row, number);
+    }
+    throw Error("La columna " + column.Name() + " tiene un valor que no se puede leer");
+}
+
+class PostgresStatement final : public DriverStatement {
+public:
+    PostgresStatement(PGconn* connection, QByteArray name, const QByteArray& text, QByteArray& released)
+        : connection_(connection), name_(std::move(name)), released_(released) {
+        Checked(connection, PQprepare(connection, name_, text, 0, nullptr));
+        const Result description = Checked(connection, PQdescribePrepared(connection, name_));
+        const PGresult* shape = description.get();
+        for (int at = 0; at < PQnparams(shape); ++at)
+            parameterTypes_.push_back(TypeOf(PQparamtype(shape, at)));
+        for (int at = 0; at < PQnfields(shape); ++at) {
+            const FieldType type = TypeOf(PQftype(shape, at));
+            // A text's modifier is its width plus four.
+            columns_.emplace_back(PQfname(shape, at), type,
+                                  type == FieldType::Text ? std::max(0, PQfmod(shape, at) - 4) : 0);
+        }
+    }
+
+    ~PostgresStatement() override { released_ += "DEALLOCATE " + name_ + ';'; }
+
+    int Run(const VariantArray& values, RowSet& rows) override {
+        Send(values);
+        // The connection is free again only when every result has been taken.
+        const ScopeExit drain([this] {
+            while (Result(PQgetResult(connection_))) {
+            }
+        });
+        rows.columns = columns_;
+        for (;;) {
+            Result result(PQgetResult(connection_));
+            if (PQresultStatus(result.get()) != PGRES_SINGLE_TUPLE)
+                return std::atoi(PQcmdTuples(Checked(connection_, result.release()).get()));
+            for (int at = 0; at < std::ssize(columns_); ++at)
+                if (!PQgetisnull(result.get(), 0, at))
+                    Store(rows.columns[at], rows.rowCount,
+                          {PQgetvalue(result.get(), 0, at),
+                           static_cast<std::size_t>(PQgetlength(result.get(), 0, at))});
+            ++rows.rowCount;
+        }
+    }
+
+private:
+    void Send(const VariantArray& values) {
+        QByteArrayList texts;
+        std::vector<const char*> pointers;
+        for (std::size_t at = 0; at < values.size(); ++at) {
+            texts << ParameterText(values[at], parameterTypes_.at(at));
+            pointers.push_back(texts.last().isNull() ? nullptr : texts.last().constData());
+        }
+        if (!PQsendQueryPrepared(connection_, name_, static_cast<int>(pointers.size()), pointers.data(),
+                                 nullptr, nullptr, 0))
+            Fail(connection_, nullptr);
+        // Row by row, or a large answer would be held twice.
+        PQsetSingleRowMode(connection_);
+    }
+
+    PGconn* connection_;
+    QByteArray name_;
+    QByteArray& released_;
+    std::vector<FieldType> parameterTypes_;
+    std::vector<Column> columns_;
+};
+
+class PostgresDriver final : public Driver {
+public:
+    explicit PostgresDriver(QString uri) : uri_(std::move(uri)) { Reconnect(); }
+
+    Engine Kind() const override { return Engine::Postgres; }
+
+    std::unique_ptr<DriverStatement> Prepare(const QByteArray& text) override {
+        // Only outside a transaction, which a failure here would spoil.
+        if (!released_.isEmpty() && PQtransactionStatus(connection_.get()) == PQTRANS_IDLE)
+            Command(std::exchange(released_, {}));
+        return std::make_unique<PostgresStatement>(connection_.get(), "s" + QByteArray::number(++prepared_),
+                                                   text, released_);
+    }
+
+    void Command(const QByteArray& text) final {
+        const Result result = Checked(connection_.get(), PQexec(connection_.get(), text));
+        // Committing a transaction in which a statement failed undoes it, and is no error to the server.
+        if (text == "COMMIT" && text != PQcmdStatus(result.get()))
+            throw Error("La base de datos deshizo los cambios");
+    }
+
+    // A server that has gone says farewell and then closes: it takes two reads to notice.
+    bool Alive() override {
+        return PQconsumeInput(connection_.get()) && PQconsumeInput(connection_.get()) &&
+               PQstatus(connection_.get()) == CONNECTION_OK;
+    }
+
+    void Reconnect() final {
+        const QByteArray uri = uri_.toUtf8();
+        const char* const keys[] = {"connect_timeout", "dbname", "client_encoding", nullptr};
+        const char* const values[] = {"10", uri.constData(), "UTF8", nullptr};
+        connection_.reset(PQconnectdbParams(keys, values, 1));
+        released_.clear();
+        if (PQstatus(connection_.get()) != CONNECTION_OK)
+            throw Error("No se pudo conectar con PostgreSQL" + ConnectionProblem());
+        PQsetNoticeProcessor(
+            connection_.get(), [](void*, const char*) {}, nullptr);
+        Command(
+            "SET DateStyle = ISO; SET standard_conforming_strings = on; SET bytea_output = hex; SET jit = off; SET lock_timeout = '15s'");
+    }
+
+private:
+    // The library quotes an address that it can't read, and takes pieces of a password with a
+    // stray "@" or "/" for the host or the port.
+    QString ConnectionProblem() const {
+        static const QRegularExpression kWellFormed(R"(\A\w+://([^@/?]*@)?[^@]*\z)");
+        PQconninfoOption* options = PQconninfoParse(uri_.toUtf8(), nullptr);
+        const bool readable = options && kWellFormed.match(uri_).hasMatch();
+        PQconninfoFree(options);
+        return ": " + (readable ? QString(PQerrorMessage(connection_.get())).section(u'\n', 0, 0)
+                                : "la dirección no es válida");
+    }
+
+    QString uri_;
+    std::unique_ptr<PGconn, void (*)(PGconn*)> connection_{nullptr, PQfinish};
+    QByteArray released_;  // commands that free the statements no longer in use
+    qint64 prepared_ = 0;
+};
+
+}  // namespace
+
+bool IsPostgresAlias(const QString& alias) {
+    return alias.startsWith("postgresql://") || alias.startsWith("postgres://");
+}
+
+std::unique_ptr<Driver> OpenPostgres(const QString& uri) {
+    return std::make_unique<PostgresDriver>(uri);
+}
+
+}  // namespace zolmar

@@ -1,0 +1,175 @@
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/scope_exit.h"
+#include "platform/server/drivers/driver.h"
+
+namespace zolmar {
+namespace {
+
+constexpr int kBusyMilliseconds = 15'000;
+
+[[noreturn]] void Fail(sqlite3* database) {
+    throw Error(QString("Error de la base de datos: ") + sqlite3_errmsg(database));
+}
+
+// A column that is an expression has no declared type; its first value will tell.
+Column Describe(const char* name, const char* declared) {
+    const QByteArray type = QByteArray(declared).toUpper();
+    const auto startsWith = [&](const char* word) { return type.startsWith(word); };
+    if (type.contains("CHAR(")) {
+        Column column(name, FieldType::Text, std::atoi(type.constData() + type.indexOf('(') + 1));
+        if (startsWith("CHAR")) column.SetFixedWidth();
+        return column;
+    }
+    return {name, startsWith("SMALLINT")    ? FieldType::SmallInt
+                  : startsWith("INTEGER")   ? FieldType::Integer
+                  : startsWith("NUMERIC")   ? FieldType::Float
+                  : startsWith("TIMESTAMP") ? FieldType::DateTime
+                  : startsWith("TEXT")      ? FieldType::Memo
+                  : startsWith("BLOB")      ? FieldType::Blob
+                                            : FieldType::Unknown};
+}
+
+void StoreText(Column& column, int row, std::string_view text) {
+    if (column.Type() == FieldType::Unknown) {
+        // Dates are kept as texts; the suite's names say which columns hold them.
+        const bool named = column.Name().contains("FEC_", Qt::CaseInsensitive) ||
+                           column.Name().contains("HORA", Qt::CaseInsensitive);
+        column.SetType(named && DateTime::FromIso(text) ? FieldType::DateTime : FieldType::Text);
+    }
+    if (column.Type() == FieldType::Text || column.Type() == FieldType::Memo)
+        return column.SetUtf8(row, text);
+    if (column.Type() == FieldType::DateTime)
+        if (const auto date = DateTime::FromIso(text))
+            return column.SetNumber(row, static_cast<double>(date->Seconds()));
+    column.Set(row, QString::fromUtf8(text.data(), std::ssize(text)));
+}
+
+void Store(Column& column, int row, sqlite3_value* value) {
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) return;
+    if (type == SQLITE_BLOB) {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        return column.Set(row, QByteArray(bytes, sqlite3_value_bytes(value)));
+    }
+    if (type != SQLITE_TEXT) {
+        if (column.Type() == FieldType::Unknown) column.SetType(FieldType::Float);
+        if (IsNumeric(column.Type())) return column.SetNumber(row, sqlite3_value_double(value));
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    StoreText(column, row, {text, static_cast<std::size_t>(sqlite3_value_bytes(value))});
+}
+
+class SqliteStatement final : public DriverStatement {
+public:
+    SqliteStatement(sqlite3* database, const QByteArray& text) : database_(database) {
+        sqlite3_stmt* prepared = nullptr;
+        const char* rest = nullptr;
+        if (sqlite3_prepare_v2(database, text.constData(), static_cast<int>(text.size()), &prepared, &rest) !=
+            SQLITE_OK)
+            Fail(database);
+        statement_.reset(prepared);
+        if (!prepared || !QByteArray(rest).trimmed().isEmpty())
+            throw Error("Se esperaba exactamente una sentencia");
+    }
+
+    int Run(const VariantArray& values, RowSet& rows) override {
+        sqlite3_stmt* statement = statement_.get();
+        const ScopeExit reset([&] { sqlite3_reset(statement); });
+        for (int at = 0; at < std::ssize(values); ++at)
+            if (Bind(at + 1, values[at]) != SQLITE_OK) Fail(database_);
+
+        int step = sqlite3_step(statement);
+        const int count = sqlite3_column_count(statement);
+        if (std::ssize(columns_) != count) DescribeColumns(count);
+        rows.columns = columns_;
+        for (; step == SQLITE_ROW; step = sqlite3_step(statement), ++rows.rowCount)
+            for (int at = 0; at < count; ++at)
+                Store(rows.columns[at], rows.rowCount, sqlite3_column_value(statement, at));
+        if (step != SQLITE_DONE) Fail(database_);
+        return sqlite3_stmt_readonly(statement) ? 0 : sqlite3_changes(database_);
+    }
+
+private:
+    void DescribeColumns(int count) {
+        columns_.clear();
+        for (int at = 0; at < count; ++at)
+            columns_.push_back(Describe(sqlite3_column_name(statement_.get(), at),
+                                        sqlite3_column_decltype(statement_.get(), at)));
+    }
+
+    int Bind(int place, const Variant& value) {
+        sqlite3_stmt* statement = statement_.get();
+        const auto bindText = [&](const QByteArray& text) {
+            return sqlite3_bind_text(statement, place, text.constData(), static_cast<int>(text.size()),
+                                     SQLITE_TRANSIENT);
+        };
+        switch (value.Kind()) {
+            case Variant::Type::Empty:
+            case Variant::Type::Null: return sqlite3_bind_null(statement, place);
+            case Variant::Type::Boolean:
+            case Variant::Type::Integer: return sqlite3_bind_int64(statement, place, value.AsInt64());
+            case Variant::Type::Float: return sqlite3_bind_double(statement, place, value.AsFloat());
+            case Variant::Type::DateTime: return bindText(value.AsDateTime().ToIso().toLatin1());
+            case Variant::Type::Blob: {
+                const QByteArray bytes = value.AsBlob();
+                return sqlite3_bind_blob(statement, place, bytes.constData(), static_cast<int>(bytes.size()),
+                                         SQLITE_TRANSIENT);
+            }
+            default: return bindText(value.AsString().toUtf8());
+        }
+    }
+
+    sqlite3* database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
+    std::vector<Column> columns_;
+};
+
+class SqliteDriver final : public Driver {
+public:
+    SqliteDriver(const QString& path, OpenMode mode) {
+        const int flags =
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()), &opened, flags, nullptr);
+        database_.reset(opened);
+        if (result != SQLITE_OK) Fail(opened);
+        sqlite3_busy_timeout(opened, kBusyMilliseconds);
+        // LIKE and double quotes behave as on the other engines. The query finds a damaged file now.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        Command(
+            "PRAGMA case_sensitive_like = ON; PRAGMA cache_size = -16000; SELECT COUNT(*) FROM sqlite_master");
+    }
+
+    Engine Kind() const override { return Engine::Sqlite; }
+
+    std::unique_ptr<DriverStatement> Prepare(const QByteArray& text) override {
+        return std::make_unique<SqliteStatement>(database_.get(), text);
+    }
+
+    void Command(const QByteArray& text) final {
+        if (sqlite3_exec(database_.get(), text.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            Fail(database_.get());
+    }
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close_v2};
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> OpenSqlite(const QString& path, OpenMode mode) try {
+    if (mode == OpenMode::Existing && !QFileInfo(path).isFile()) throw Error("el archivo no existe");
+    return std::make_unique<SqliteDriver>(path, mode);
+} catch (const Error& error) {
+    // A mistyped server address ends up here, password and all.
+    const bool isPlainPath = !path.contains(u':') && !path.contains(u'=') && !path.contains(u'@');
+    throw Error("No se pudo abrir la base de datos" + (isPlainPath ? u' ' + path : QString()) + ": " +
+                error.Message());
+}
+
+}  // namespace zolmar

@@ -1,0 +1,148 @@
+#include "platform/report/export/export.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/formats.h"
+#include "platform/server/jobs/jobs.h"
+#include "platform/server/jobs/slip_delivery.h"
+#include "platform/server/jobs/slip_document.h"
+#include "platform/server/mail/smtp_client.h"
+
+namespace zolmar {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The job's own error names this many; the trace names all.
+constexpr int kFailuresInError = 10;
+constexpr auto kProgressInterval = 1s;
+
+void ForgetTrace(const JobContext& job, int session) {
+    job.Execute("DELETE FROM gn_traza WHERE rmt_ipro = :sesion AND cod_usua = :usuario", {session, job.user});
+}
+
+class Mailing {
+public:
+    Mailing(const JobContext& job, SlipOrder order) : job_(job), order_(std::move(order)) {}
+
+    void Run() {
+        ForgetTrace(job_, order_.sessionId);
+        const auto recipients = ReadPaySlips(job_, order_);
+        for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
+        if (!recipients.empty()) Prepare();
+        for (const SlipRecipient& recipient : recipients) {
+            Serve(recipient);
+            ReportProgress(recipient);
+        }
+        const QString summary = QString("%1 de %2 empleados quedaron sin desprendible")
+                                    .arg(failures_.size())
+                                    .arg(recipients.size());
+        SaveTrace(summary);
+        if (!failures_.isEmpty())
+            throw Error(summary + ":\n" + failures_.mid(0, kFailuresInError).join(u'\n') +
+                        (failures_.size() > kFailuresInError ? "\n…" : ""));
+    }
+
+private:
+    // A failure here is every employee's, and is told for each of them.
+    void Prepare() try {
+        stationery_ = {Letterhead::Read(job_),
+                       "Comprobante de Nómina",
+                       order_.from,
+                       order_.to,
+                       order_.showBalances,
+                       true,
+                       order_.notice};
+        if (!order_.signatureImage.isEmpty())
+            stationery_.signature = ReadFile(job_.paths.Resolve(order_.signatureImage));
+        delivery_ = SlipDelivery::For(job_, order_);
+    } catch (const Error& error) {
+        stopped_ = error.Message();
+    }
+
+    void Serve(const SlipRecipient& recipient) {
+        const QString who = recipient.identification + u' ' + recipient.name;
+        try {
+            if (!stopped_.isEmpty()) throw Error(stopped_);
+            if (!recipient.problem.isEmpty()) throw Error(recipient.problem);
+            deliveries_ << who + ": " + delivery_->Deliver(recipient, Document(recipient));
+        } catch (const std::exception& error) {
+            if (dynamic_cast<const MailServerError*>(&error)) stopped_ = MessageOf(error);
+            failures_ << who + ": " + MessageOf(error).simplified();
+        }
+    }
+
+    MailAttachment Document(const SlipRecipient& recipient) const {
+        const PreparedPages pages = PrepareSlips(stationery_, recipient, job_.clock.Now());
+        const QString name = "Desprendible_" + QString::number(job_.company) + u'_' +
+                             recipient.identification + FormatDateTime(u"_yyyymmdd", order_.from) +
+                             FormatDateTime(u"_yyyymmdd", order_.to);
+        if (order_.format == SlipOrder::Html)
+            return {name + ".html", "text/html; charset=UTF-8", ExportToBytes(pages, ExportFormat::Html)};
+        const QByteArray pdf =
+            ExportToBytes(pages, ExportFormat::Pdf, {.author = stationery_.letterhead.company});
+        return {name + ".pdf", "application/pdf",
+                order_.IsProtected() ? ProtectPdf(pdf, recipient.identification) : pdf};
+    }
+
+    void ReportProgress(const SlipRecipient& recipient) try {
+        doneRows_ += recipient.rowCount;
+        if (doneRows_ < totalRows_ && job_.clock.Ticks() < nextReport_) return;
+        nextReport_ = job_.clock.Ticks() + kProgressInterval;
+        if (!std::exchange(reported_, true))
+            job_.Execute(
+                "INSERT INTO gn_rgpro (cod_empr, rmt_ipro, cod_usua, cod_prog, nro_regi, num_rgpr, des_rgpr) "
+                "VALUES (:empresa, :sesion, :usuario, :programa, 0, :total, 'Enviando desprendibles')",
+                {job_.company, order_.sessionId, job_.user, job_.program, totalRows_});
+        job_.Execute(
+            "UPDATE gn_rgpro SET cod_empl = :empleado, nom_empl = :nombre, nro_regi = :hechos, fec_rgpr = :fecha "
+            "WHERE cod_empr = :empresa AND rmt_ipro = :sesion",
+            {StrToFloat(recipient.identification), recipient.name, doneRows_, job_.clock.Now(), job_.company,
+             order_.sessionId});
+    } catch (const Error&) {
+        // A gauge that stands still is no reason to leave the rest without their slips.
+    }
+
+    void SaveTrace(const QString& summary) {
+        QStringList lines;
+        if (delivery_ && !delivery_->Notice().isEmpty()) lines << delivery_->Notice();
+        if (!failures_.isEmpty()) lines << summary + u':' << failures_;
+        if (order_.fullTrace) lines << QString("Entregados: %1").arg(deliveries_.size()) << deliveries_;
+        if (lines.isEmpty()) return;
+        try {
+            job_.Execute(
+                "INSERT INTO gn_traza (rmt_ipro, cod_usua, des_traz) VALUES (:sesion, :usuario, :traza)",
+                {order_.sessionId, job_.user, lines.join(u'\n') + u'\n'});
+        } catch (const Error& error) {
+            // Without the count, the user would not know whether to send them all again.
+            throw Error(summary + ", y no se pudo guardar la traza: " + error.Message());
+        }
+    }
+
+    const JobContext& job_;
+    const SlipOrder order_;
+    SlipStationery stationery_;
+    std::unique_ptr<SlipDelivery> delivery_;
+    QString stopped_;  // why nothing more can be delivered
+    QStringList deliveries_;
+    QStringList failures_;
+    int totalRows_ = 0;
+    int doneRows_ = 0;
+    bool reported_ = false;
+    std::chrono::milliseconds nextReport_{};
+};
+
+}  // namespace
+
+VariantArray EnviarDesprendibles(const JobContext& job, const VariantArray& in) {
+    Mailing(job, SlipOrder::Unpack(in)).Run();
+    return {};
+}
+
+VariantArray DescargarLog(const JobContext& job, const VariantArray& in) {
+    if (in.size() != 1) throw Error("Falta el número de sesión");
+    const Answer trace = job.Query(
+        "SELECT des_traz FROM gn_traza WHERE rmt_ipro = :sesion AND cod_usua = :usuario", {in[0], job.user});
+    if (trace.Count() > 0) ForgetTrace(job, in[0].AsInteger());
+    return {trace.Value(u"des_traz").AsString()};
+}
+
+}  // namespace zolmar

@@ -1,0 +1,12 @@
+// The suite's tables, as far as payroll uses them.
+#pragma once
+
+#include "platform/server/database.h"
+
+namespace zolmar {
+
+// Makes the tables and has `fill` put in their rows, all or nothing. A database that has any table
+// already is refused and left as it is.
+void CreateSchema(Database& database, const std::function<void()>& fill = {});
+
+}  // namespace zolmar
