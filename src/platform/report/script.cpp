@@ -26,6 +26,10 @@ Variant ReportScript::Value(QAnyStringView dataSet, QAnyStringView field) const 
     return pass_->scope_.DataSet(dataSet).FieldByName(field).Value();
 }
 
+bool ReportScript::HasField(QAnyStringView field) const {
+    return pass_->scope_.DataSet({}).FindField(field) != nullptr;
+}
+
 const QString& ReportScript::DataSetName() const {
     static const QString kNone;
     return pass_->data_ ? pass_->data_->band.dataSet : kNone;

@@ -47,6 +47,7 @@ protected:
     // A field of the data band's dataset, or of the one with that user name.
     Variant Value(QAnyStringView field) const;
     Variant Value(QAnyStringView dataSet, QAnyStringView field) const;
+    bool HasField(QAnyStringView field) const;
     // The user name of the data band's dataset.
     const QString& DataSetName() const;
     // Asks the report's value handler.
