@@ -1,11 +1,21 @@
 // Runs another program, to read back independently what ours wrote.
 #pragma once
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "platform/runtime/errors.h"
 
 namespace zolmar {
+
+// The build folder lies directly in the source folder.
+inline QString BuiltPath(const QString& path) {
+    return QCoreApplication::applicationDirPath() + "/../" + path;
+}
+
+inline QString SourcePath(const QString& path) {
+    return BuiltPath("../" + path);
+}
 
 // Its standard output; a program that fails is an Error with its standard error.
 inline QString RunProgram(const QString& program, const QStringList& arguments) {

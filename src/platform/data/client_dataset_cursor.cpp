@@ -62,8 +62,8 @@ void SClientDataSet::MoveTo(int position) {
 
 void SClientDataSet::FinishEditing() {
     RequireActive();
-    if (!Editing()) return;
     Notify(DataEvent::UpdateRecord);
+    if (!Editing()) return;
     modified_ ? Post() : Cancel();
 }
 

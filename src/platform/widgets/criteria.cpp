@@ -31,8 +31,8 @@ VariantArray ParseValues(const FieldDef& field, Comparison comparison, const QSt
 }
 
 QString ContainsPattern(QString text) {
-    static const QRegularExpression kWildcard("[!%_]");
-    return Quote(u'%' + text.replace(kWildcard, R"(!\0)") + u'%') + " ESCAPE '!'";
+    static const QRegularExpression kWildcard("([!%_])");
+    return Quote(u'%' + text.replace(kWildcard, R"(!\1)") + u'%') + " ESCAPE '!'";
 }
 
 QString TestText(const Condition& condition) {

@@ -1,0 +1,117 @@
+#include "platform/server/application_server.h"
+
+#include "platform/runtime/files.h"
+#include "platform/server/schema.h"
+#include "support/matchers.h"
+#include "support/test_database.h"
+
+namespace zolmar {
+namespace {
+
+using testing::Not;
+
+struct ApplicationServer : BareTest {
+    Variant Ask(const QString& statement, const ParamList& params = {}) {
+        return connection->AppServer().GetRecords("DtsPTemporal", statement, params)->columns.at(0).Value(0);
+    }
+};
+ON_BOTH_ENGINES(ApplicationServer);
+
+TEST_P(ApplicationServer, NothingIsAnsweredWithoutTheRightPasswordAndCompany) {
+    EXPECT_THAT([&] { application.LogIn(database.Alias(), "ADMIN", "otra", 1); }, FailsWith("incorrectos"));
+    EXPECT_THAT([&] { LogIn("NADIE", 1); }, FailsWith("incorrectos"));
+    EXPECT_THAT([&] { LogIn("admin", 2); }, FailsWith("no tiene acceso a la empresa 2"));
+
+    const auto server = application.serverFactory();
+    VariantArray out;
+    QString error;
+    EXPECT_THAT([&] { server->GetRecords("DtsPTemporal", "SELECT 1", {}); }, FailsWith("iniciado sesión"));
+    EXPECT_THAT([&] { server->BuscarFechaServidor(); }, FailsWith("iniciado sesión"));
+    EXPECT_NE(server->EjecutarSQL({"DELETE FROM gn_empre"}, out, error), 0);
+    EXPECT_NE(server->Generic({"CamposTabla", "GN_EMPRE"}, out), 0);
+    EXPECT_NE(server->ExecRemoteFunction("DescargarLog", {1}, out, error), 0);
+}
+
+TEST_P(ApplicationServer, TheSuitesDialectMeansTheSameOnEveryEngine) {
+    database.Execute(
+        "INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont, fec_ingr) VALUES (1, 1010, 'A1', :f), (1, :e, 'B2', NULL)",
+        {DateTime(2026, 3, 1), 1020304050.0});
+    for (
+        const auto& [statement, expected] : std::vector<std::pair<QString, Variant>>{
+            {"SELECT nro_cont FROM nm_contr WHERE nro_cont = 'A1   '", "A1          "},
+            {"SELECT {IF MSSQL} x {FI}{IF ORA} CAST(MAX(cod_empl) AS VARCHAR(20)){FI} FROM nm_contr",
+             "1020304050"},
+            {"SELECT '{IF ORA} :x {FI}' AS texto", "{IF ORA} :x {FI}"},
+            {"SELECT TO_DATE('31/03/2026', 'DD/MM/YYYY' ) AS FEC_HAST", DateTime(2026, 3, 31)},
+            {"SELECT MAX(fec_ingr) AS fec_ingr FROM nm_contr WHERE fec_ingr = TO_DATE('2026-03-01 00:00:00', 'YYYY-MM-DD HH24:MI:SS')",
+             DateTime(2026, 3, 1)},
+            {"SELECT COUNT (*) FROM nm_contr WHERE (not fec_ingr is null or FEC_INGR <> ' ')", 1},
+            {"SELECT COUNT(*) FROM nm_contr WHERE nro_cont LIKE '%a%'", 0}})
+        EXPECT_EQ(Ask(statement), expected) << statement.toStdString();
+    EXPECT_EQ(Ask("SELECT COUNT(*) FROM nm_contr WHERE cod_empl = :e", {{"e", FieldType::Unknown, ""}}), 0);
+
+    const QString half =
+        "SELECT * FROM (SELECT cod_empl FROM nm_contr ORDER BY 1 %1) P {IF ORA} WHERE ROWNUM <= 1 {FI}";
+    EXPECT_EQ(database.Rows(half.arg("DESC") + " UNION ALL " + half.arg("ASC")),
+              (std::vector<VariantArray>{{1020304050}, {1010}}));
+    EXPECT_THROW(Ask("SELECT 1; DELETE FROM nm_contr"), Error);
+}
+
+TEST_P(ApplicationServer, ASnapshotSeesOneStateAndAsksEachQuestionOnce) {
+    const QString name = "SELECT nom_empr FROM gn_empre";
+    {
+        const ReadSnapshot snapshot(*connection);
+        EXPECT_EQ(Ask(name), "PRUEBAS");
+        database.Execute("UPDATE gn_empre SET nom_empr = 'OTRA'");
+        EXPECT_EQ(Ask(name + " WHERE cod_empr = 1"), "PRUEBAS");
+        const qint64 before = Database::StatementCount();
+        Ask(name);
+        EXPECT_EQ(Database::StatementCount(), before);
+    }
+    EXPECT_EQ(Ask(name), "OTRA");
+}
+
+TEST_P(ApplicationServer, AFailedStatementDoesNotSpoilItsTransaction) {
+    VariantArray out;
+    QString error;
+    Transaction transaction(*connection);
+    EXPECT_EQ(connection->AppServer().EjecutarSQL({"UPDATE gn_empre SET nom_empr = :n", "NUEVA"}, out, error),
+              0);
+    EXPECT_EQ(connection->AppServer().EjecutarSQL({"UPDATE gn_empre SET cod_empr = NULL"}, out, error), 1);
+    EXPECT_THAT(error, HasText("Error de la base de datos"));
+    transaction.Commit();
+    EXPECT_EQ(database.Value("SELECT nom_empr FROM gn_empre"), "NUEVA");
+}
+
+TEST_P(ApplicationServer, AChangeThatWouldHitTwoRowsHitsNone) {
+    database.Execute("INSERT INTO nm_inlog (cod_empr) VALUES (1), (1)");
+    EXPECT_THAT(
+        [&] {
+            connection->AppServer().ApplyUpdate({RowChange::Kind::Delete, {}, "nm_inlog", {{"cod_empr", 1}}});
+        },
+        FailsWith("2 registros"));
+    EXPECT_EQ(database.Value("SELECT COUNT(*) FROM nm_inlog"), 2);
+}
+
+TEST_P(ApplicationServer, ADatabaseInUseIsNeverOverwritten) {
+    Database used(database.Alias());
+    EXPECT_THAT([&] { CreateSchema(used); }, FailsWith("no se sobrescribe"));
+}
+
+TEST(Databases, OneThatCantBeOpenedIsLeftAloneAndItsPasswordUntold) {
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("broken.db"), QByteArray(5000, 'x'));
+    EXPECT_THAT([&] { Database(folder.filePath("broken.db")); }, FailsWith("No se pudo abrir"));
+    EXPECT_THAT([&] { Database(folder.filePath("missing.db")); }, FailsWith("no existe"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"broken.db"});
+
+    for (const QString alias :
+         {"postgresql://ana:secreto@127.0.0.1:1/x", "postgresql://ana:secreto/1@127.0.0.1:1/x",
+          "postgresql://ana:secreto%zz@127.0.0.1:1/x", "postgresql://127.0.0.1:1/x?password=secreto",
+          "postgress://ana:secreto@x/y"})
+        EXPECT_THAT([&] { Database{alias}; },
+                    testing::AllOf(FailsWith("No se pudo"), Not(FailsWith("secreto"))));
+}
+
+}  // namespace
+}  // namespace zolmar

@@ -1,0 +1,154 @@
+#include <QDir>
+
+#include "platform/server/jobs/slip_order.h"
+#include "support/mail_server.h"
+#include "support/matchers.h"
+#include "support/programs.h"
+#include "support/test_database.h"
+
+namespace zolmar {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+// Ana (11) has two contracts; Luis (22) one, with a loan.
+struct SlipMailing : BareTest {
+    SlipMailing() {
+        for (
+            const char* statement :
+            {"UPDATE gn_usuar SET usu_mbox = 'nomina@example.com', pas_mbox = 'secreto', nom_usua = 'Nómina'",
+             "INSERT INTO nm_conce (cod_empr, cod_conc, nom_conc, tip_conc, res_sald) VALUES (1, 1, 'SUELDO', 'I', 'N'), (1, 2, 'PRÉSTAMO', 'E', 'S')",
+             "INSERT INTO gn_terce (cod_empr, cod_terc, nom_terc) VALUES (1, 9, 'COOPERATIVA')",
+             "INSERT INTO bi_emple (cod_empr, cod_empl, nom_empl, ape_empl, box_mail) VALUES "
+             "(1, 11, 'ANA', 'O''HARA', 'ana@example.com'), (1, 22, 'LUIS', 'MUÑOZ', 'Luis <luis@example.com>')",
+             "INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont, sue_basi) VALUES (1, 22, 'L', 777000)",
+             "INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, tip_enti, nro_cuen) VALUES (1, 22, 'L', 'EPS', 'AF-55')"})
+            database.Execute(statement);
+        Pay(11, "A", 1, 1000);
+        Pay(22, "L", 1, 5000);
+        Pay(11, "B", 1, 200);
+        Pay(22, "L", 2, 750.5);
+    }
+
+    void Pay(int employee, const QString& contract, int code, double amount) {
+        database.Execute(
+            "INSERT INTO nm_preno (cod_empr, cod_empl, nro_cont, cod_conc, val_acum, row_guid, val_tota, cod_terc, fec_acum, fec_inic, fec_fina, act_hora, "
+            "cod_tnom, cod_acum, per_acum, mes_acum, rmt_nomi, sec_conc, num_diar, val_real, act_usua, tip_nomi, act_esta) "
+            "VALUES (1, :e, :k, :c, :v, :g, 9000, 9, :f, :f, :f, :f, 1, 1, 1, 1, 1, 1, 0, 0, 'X', 'N', 'A')",
+            {employee, contract, code, amount, QString::number(++rows), order.to, order.to, order.to,
+             order.to});
+    }
+
+    int Mail() {
+        VariantArray out;
+        const int result =
+            connection->AppServer().ExecRemoteFunction("EnviarDesprendibles", order.Pack(), out, error);
+        QString unused;
+        connection->AppServer().ExecRemoteFunction("DescargarLog", {order.sessionId}, out, unused);
+        trace = out.at(0).AsString();
+        return result;
+    }
+
+    static QString Opened(const QString& pdf, const QString& password) {
+        return RunProgram("pdftotext", {"-layout", "-upw", password, pdf, "-"}).simplified();
+    }
+
+    SlipOrder order{
+        .statement =
+            "SELECT * FROM nm_preno WHERE fec_acum BETWEEN :PFECDESD AND :PFECHAST ORDER BY row_guid",
+        .subject = "Nómina de marzo\r\nBcc: espia@example.com",
+        .salutation = "Hola:",
+        .body = "Su comprobante.",
+        .from = {2026, 3, 1},
+        .to = {2026, 3, 31},
+        .sessionId = 5};
+    int rows = 0;
+    QString error, trace;
+};
+ON_BOTH_ENGINES(SlipMailing);
+
+TEST_P(SlipMailing, EachGetsOnlyTheirOwnRowsUnderTheirOwnPassword) {
+    const TestMailServer server(application.paths);
+    ASSERT_EQ(Mail(), 0) << error.toStdString();
+    const auto mails = server.Received();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails[0].envelope + " " + mails[1].envelope, "ana@example.com luis@example.com");
+    EXPECT_EQ(mails[0].connection, mails[1].connection);
+    EXPECT_FALSE(mails[0].headers.contains("Bcc"));
+    EXPECT_THAT(mails[0].subject, HasText("Nómina de marzo"));
+    EXPECT_THAT(mails[0].body, HasText("Hola: ANA O'HARA"));
+
+    EXPECT_THAT(Opened(mails[0].attachment, "11"),
+                AllOf(HasText("Neto a Pagar 1.200,00"), Not(HasText("LUIS")), Not(HasText("5.000"))));
+    EXPECT_THAT(Opened(mails[1].attachment, "22"),
+                AllOf(HasText("Neto a Pagar 4.249,50"), HasText("777.000,00"), Not(HasText("SALDO"))));
+    EXPECT_THROW(Opened(mails[1].attachment, "11"), Error);
+    EXPECT_THROW(PdfText(mails[1].attachment), Error);
+    EXPECT_THAT(RunProgram("qpdf", {"--show-encryption", "--password=22", mails[1].attachment}),
+                HasText("AESv3"));
+    EXPECT_EQ(database.Rows("SELECT nro_regi, num_rgpr FROM gn_rgpro"), (std::vector<VariantArray>{{4, 4}}));
+    EXPECT_EQ(trace, "");
+}
+
+TEST_P(SlipMailing, BadAddressesStopNobodyElseAndAreAllNamed) {
+    const TestMailServer server(application.paths);
+    database.Execute("UPDATE bi_emple SET box_mail = 'rechazado@example.com' WHERE cod_empl = 11");
+    database.Execute(
+        "INSERT INTO bi_emple (cod_empr, cod_empl, nom_empl, box_mail) VALUES (1, 12, 'SIN', NULL), (1, 13, 'MAL', :m)",
+        {"a@example.com\r\nBcc: b@example.com"});
+    for (const int employee : {12, 13, 14}) Pay(employee, "X", 1, 1);
+    EXPECT_NE(Mail(), 0);
+    ASSERT_EQ(server.Received().size(), 1);
+    EXPECT_EQ(server.Received()[0].envelope, "luis@example.com");
+    EXPECT_THAT(trace, AllOf(HasText("4 de 5"), HasText("550 buzon inexistente"),
+                             HasText("12 SIN: No tiene dirección"), HasText("13 MAL: 'a@"),
+                             HasText("14 : NO EXISTE")));
+}
+
+TEST_P(SlipMailing, AServerThatIsDownUntrustedOrUnwillingGetsNothing) {
+    const auto expectAllNamed = [&](const QString& reason) {
+        EXPECT_NE(Mail(), 0);
+        EXPECT_THAT(trace, AllOf(HasText("11 ANA O'HARA: Error Conectando"), HasText("22 LUIS MUÑOZ: Error"),
+                                 HasText(reason), Not(HasText("secreto"))));
+    };
+    TestMailServer untrusted(application.paths, TestMailServer::Security::SelfSignedTls);
+    expectAllNamed("certificate");
+    untrusted.Stop();
+    expectAllNamed("connect");
+    const TestMailServer server(application.paths);
+    database.Execute("UPDATE gn_usuar SET pas_mbox = 'otrosecreto'");
+    expectAllNamed("535");
+}
+
+TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
+    order.format = SlipOrder::Html;
+    order.grouping = SlipOrder::ByContract;
+    order.withoutSalary = order.showBalances = order.showAffiliation = order.showThirdParty =
+        order.groupConcepts = order.fullTrace = true;
+    order.notice = "Feliz <año>";
+    Pay(22, "L", 1, 25);
+    ASSERT_EQ(Mail(), 0) << error.toStdString();
+    EXPECT_THAT(trace, AllOf(HasText("NO se enviaron"), HasText("22 LUIS MUÑOZ: luis@example.com")));
+
+    const auto mails = ReadMails(home.filePath("outbox"));
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(RunProgram("cat", {mails[0].attachment}).count("Neto a Pagar"), 2);
+    EXPECT_THAT(RunProgram("cat", {mails[1].attachment}),
+                AllOf(HasText("8.249,50"), HasText("AF-55"), HasText("COOPERATIVA"), HasText("Feliz &lt;año"),
+                      Not(HasText("5.000,00")), Not(HasText("777.000"))));
+}
+
+TEST_P(SlipMailing, AutomaticModeFilesProtectedSlipsInTheCompanysFolder) {
+    database.Execute("INSERT INTO gn_pazol (cod_empr, arc_phat) VALUES (1, :p)",
+                     {R"(C:\Zolmar\Desprendibles)"});
+    order.subject.clear();
+    ASSERT_EQ(Mail(), 0) << error.toStdString();
+    const QString slip = home.filePath("Desprendibles/Desprendible_1_22_20260301_20260331.pdf");
+    EXPECT_THAT(Opened(slip, "22"), HasText("4.249,50"));
+    EXPECT_THROW(PdfText(slip), Error);
+    EXPECT_FALSE(QDir(home.filePath("outbox")).exists());
+}
+
+}  // namespace
+}  // namespace zolmar

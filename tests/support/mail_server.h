@@ -1,0 +1,41 @@
+// A real mail server on loopback, and received mail as an independent reader understands it.
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/runtime/suite_paths.h"
+
+namespace zolmar {
+
+struct ReceivedMail {
+    QString envelope;  // empty for a file of the outbox
+    QString connection;
+    QString to;
+    QString subject;
+    QStringList headers;
+    QString body;
+    QString attachment;  // the path where it has been saved
+};
+
+// The .eml files of a folder, in the order of their names.
+std::vector<ReceivedMail> ReadMails(const QString& folder);
+
+// It wants the password "secreto" and refuses recipients that begin with "rechazado".
+class TestMailServer {
+public:
+    enum class Security { None, SelfSignedTls };
+
+    // Names itself in the Textos.ini of that home.
+    explicit TestMailServer(const SuitePaths& home, Security security = Security::None);
+    ~TestMailServer() { Stop(); }
+
+    void Stop();
+    std::vector<ReceivedMail> Received() const { return ReadMails(folder_.path()); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+};
+
+}  // namespace zolmar

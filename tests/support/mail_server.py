@@ -1,0 +1,51 @@
+"""A real SMTP server on loopback for the tests: mail_server.py FOLDER [CERTIFICATE KEY].
+
+It prints its port, wants the password "secreto", refuses recipients that begin with "rechazado",
+and keeps each message as FOLDER/<number>.eml with its envelope in X-To and its connection in X-Peer.
+"""
+import asyncio
+import logging
+import pathlib
+import ssl
+import sys
+
+from aiosmtpd.smtp import SMTP, AuthResult
+
+
+class Keeper:
+    count = 0
+
+    async def handle_RCPT(self, server, session, envelope, address, options):
+        if address.startswith("rechazado"):
+            return "550 buzon inexistente"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        head = f"X-To: {','.join(envelope.rcpt_tos)}\r\nX-Peer: {session.peer[1]}\r\n"
+        pathlib.Path(sys.argv[1], f"{self.count:04}.eml").write_bytes(head.encode() + envelope.content)
+        return "250 OK"
+
+
+def authenticate(server, session, envelope, mechanism, login):
+    return AuthResult(success=login.password == b"secreto", handled=False)
+
+
+async def main():
+    tls = None
+    if len(sys.argv) > 2:
+        tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        tls.load_cert_chain(sys.argv[2], sys.argv[3])
+    keeper = Keeper()
+    server = await asyncio.get_running_loop().create_server(
+        lambda: SMTP(keeper, hostname="localhost", tls_context=tls, authenticator=authenticate, auth_require_tls=False),
+        "127.0.0.1",
+        0,
+    )
+    print(server.sockets[0].getsockname()[1], flush=True)
+    await server.serve_forever()
+
+
+logging.disable()
+asyncio.run(main())
