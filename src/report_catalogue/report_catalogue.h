@@ -11,6 +11,9 @@
 
 namespace zolmar::vexora {
 
+// Where the dispatcher writes the plain-text payroll sheet and its report reads it.
+inline constexpr const char* kPlainSheetPath = R"(C:\Zolmar\Tolh\nm\wrk\Planilla.txt)";
+
 class TDtmRfpre : public CatalogueReports, public CatalogueFields {
 public:
     // Needs none of the forms, which do not exist yet.

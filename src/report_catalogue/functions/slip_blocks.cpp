@@ -1,0 +1,109 @@
+#include "report_catalogue/functions/slip_blocks.h"
+
+#include "platform/runtime/formats.h"
+#include "platform/suite/amount_in_words.h"
+#include "report_catalogue/functions/organisation_names.h"
+#include "report_catalogue/functions/positions.h"
+
+namespace zolmar::vexora {
+namespace {
+
+constexpr const char* kMissing = "NO EXISTE BASE DE DATOS";
+constexpr const char* kMissingBank = "No EXISTE BASE DE DATOS";
+constexpr int kPositionNameLength = 30;
+constexpr int kHomeCountry = 1;
+// Its slips show the contribution base in place of the basic salary.
+constexpr int kContributionBaseCountry = 4;
+
+}  // namespace
+
+QString SlipBlocks::CalDatosPrinc() {
+    const SClientDataSet& contract = ContractRow();
+    FillPosition();
+    FillCostCentre(contract);
+    FillRiskArea(contract);
+    FillSalary(contract);
+    return {};
+}
+
+void SlipBlocks::FillPosition() {
+    Positions positions(catalogue_);
+    const QString code = positions.CodeForSlip();
+    const auto name = positions.Name(RowCompany(), code);
+    catalogue_.gStCodCarg = name ? code : QString();
+    catalogue_.gStNomCarg = name ? name->left(kPositionNameLength) : kMissing;
+}
+
+void SlipBlocks::FillCostCentre(const SClientDataSet& contract) {
+    const auto name = OrganisationNames(catalogue_).CostCentreName(contract);
+    catalogue_.gStCodCcos = name ? contract["cod_ccos"].AsString() : QString();
+    catalogue_.gStNomCcos = name.value_or(kMissing);
+}
+
+void SlipBlocks::FillRiskArea(const SClientDataSet& contract) {
+    catalogue_.gStNomArea.clear();
+    if (!catalogue_.gBoIncArea) return;
+    data_.QrySoAreas.Reopen({RowCompany(), contract["cod_area"].AsInteger()});
+    catalogue_.gStNomArea = "Área Riesgo: " + data_.QrySoAreas["NOM_AREA"].AsString();
+}
+
+void SlipBlocks::FillSalary(const SClientDataSet& contract) {
+    if (data_.ConsultarPaisEmpr() == kContributionBaseCountry) {
+        QString text;
+        catalogue_.gDoSueBasi = RoundTo(data_.salaries.CalculaSueldoImponible(
+                                            Employee(), Contract(), contract["sue_basi"].AsFloat(), text),
+                                        0);
+        ClearFixedConcepts();
+    } else if (!catalogue_.Options().SlipOmitsSalary()) {
+        const SClientDataSet& history = SalaryHistory(row_["FEC_HAST"].AsDateTime());
+        const SClientDataSet& source = history.IsEmpty() ? contract : history;
+        catalogue_.gDoSueBasi = source["sue_basi"].AsFloat();
+        ShowFixedConcepts(source);
+    }
+}
+
+QString SlipBlocks::CalDatConsigna() {
+    SClientDataSet& account = data_.QryNmCuent;
+    account.Reopen(ContractKey());
+    catalogue_.gStCuenta = account["nro_cuen"].AsString();
+    catalogue_.gStNomEnti = catalogue_.gStNomSucu = QString();
+    if (!account.IsEmpty()) FillBank(account);
+
+    const bool transfer =
+        ContractRow()["for_pago"].AsString() == u'G' && data_.ConsultarPaisEmpr() != kHomeCountry;
+    catalogue_.gStLblCons = transfer ? "Transferencia Bancaria " : "Consignado en ";
+    return catalogue_.gStNomEnti;
+}
+
+void SlipBlocks::FillBank(const SClientDataSet& account) {
+    ReConsultarQry(data_.QryNmEntid, {Company()});
+    ReConsultarQry(data_.QryNmSucur, {Company()});
+    VariantArray key{RowCompany(), account["cod_enti"].Value(), account["tip_enti"].Value()};
+    const auto bank = FindText(data_.QryNmEntid, "cod_empr;cod_enti;tip_enti", key, "nom_enti");
+    catalogue_.gStNomEnti = bank.value_or(kMissingBank);
+    if (!bank) return;
+    key.push_back(account["cod_sucu"].Value());
+    catalogue_.gStNomSucu = FindText(data_.QryNmSucur, "cod_empr;cod_enti;tip_enti;cod_sucu", key, "nom_enti")
+                                .value_or(kMissingBank);
+}
+
+QString SlipBlocks::CalObsRete(const SClientDataSet& row) {
+    return data_.paySlip.ObservacionRetencion(row["cod_empl"].AsFloat(), row["nro_cont"].AsString(),
+                                              row["fec_acum"].AsDateTime(), row["cod_conc"].AsInteger());
+}
+
+double SlipBlocks::ObtenerSDI(const SClientDataSet& row) {
+    return data_.salaries.ObtenerSDI(row["cod_empl"].AsFloat(), row["nro_cont"].AsString(),
+                                     row["fec_acum"].AsDateTime());
+}
+
+int SlipBlocks::NroRegistros(const SClientDataSet& row) {
+    return data_.counters.NroRegistros(row["cod_empl"].AsFloat(), row["nro_cont"].AsString(),
+                                       row["cod_conc"].AsInteger(), data_.gFecDesd, data_.gfecHast);
+}
+
+QString SlipBlocks::MontoEscrito(double amount) {
+    return ValorEscrito(amount, data_.QryEmpresa["COD_EMPR"].AsInteger(), data_.QryTemporal);
+}
+
+}  // namespace zolmar::vexora
