@@ -4,6 +4,7 @@
 
 #include "desktop_prompts.h"
 #include "login_dialog.h"
+#include "platform/runtime/command_line.h"
 #include "platform/runtime/scope_exit.h"
 #include "platform/server/application_server.h"
 #include "platform/widgets/suite_style.h"
@@ -66,9 +67,7 @@ int Run(const ShellOptions& options, char** programName) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    QStringList arguments;
-    for (int at = 0; at < argc; ++at) arguments << QString::fromLocal8Bit(argv[at]);
-    const ShellOptions options = ParseShellOptions(arguments);
+    const ShellOptions options = ParseShellOptions(ArgumentsOf(argc, argv));
     if (!options.help) return Run(options, argv);
     std::cout << kShellUsage;
     return EXIT_SUCCESS;
