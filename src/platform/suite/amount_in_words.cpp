@@ -1,6 +1,5 @@
 #include "platform/suite/amount_in_words.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "platform/runtime/errors.h"
@@ -52,15 +51,19 @@ QString Cardinal(qint64 number) {
     return kBelowThirty[number];
 }
 
-// PESOS MEXICANOS, BOLÍVARES, QUETZALES
-QString Singular(QString plural) {
-    static const QRegularExpression kEnding("((?<=[LNR])E)?S(?= |$)");
-    return plural.remove(kEnding);
+// PESOS MEXICANOS, QUETZALES, COLONES
+QString Plural(const QString& singular) {
+    QStringList words = singular.split(u' ', Qt::SkipEmptyParts);
+    for (QString& word : words) {
+        if (word.endsWith("ÓN")) word.replace(word.size() - 2, 1, u'O');
+        if (!word.endsWith(u'S')) word += QString("AEIOUÍ").contains(word.back()) ? "S" : "ES";
+    }
+    return words.join(u' ');
 }
 
-QString Counted(qint64 number, const QString& plural) {
+QString Counted(qint64 number, const QString& noun) {
     const bool wholeMillions = number > 0 && number % kMillion == 0;
-    return Cardinal(number) + (wholeMillions ? " DE " : " ") + (number == 1 ? Singular(plural) : plural);
+    return Cardinal(number) + (wholeMillions ? " DE " : " ") + (number == 1 ? noun : Plural(noun));
 }
 
 QString CurrencyOf(int company, SClientDataSet& scratch) {
@@ -71,7 +74,7 @@ QString CurrencyOf(int company, SClientDataSet& scratch) {
     scratch.Reopen({company});
     const QString name = Trim(scratch["NOM_MONE"].AsString()).toUpper();
     if (!name.isEmpty()) return name;
-    return gSmEmpPais == kHonduras ? "LEMPIRAS" : "PESOS";
+    return gSmEmpPais == kHonduras ? "LEMPIRA" : "PESO";
 }
 
 }  // namespace
@@ -86,7 +89,7 @@ QString AmountInWords(double amount, const QString& currency) {
     if (!(size < kLimit)) throw Error("El valor es demasiado grande para escribirlo en letras");
     const auto units = static_cast<qint64>(size);
     const qint64 cents = std::llround((size - static_cast<double>(units)) * 100);
-    const QString words = Counted(units, currency) + (cents > 0 ? " CON " + Counted(cents, "CENTAVOS") : "");
+    const QString words = Counted(units, currency) + (cents > 0 ? " CON " + Counted(cents, "CENTAVO") : "");
     return amount < 0 && size > 0 ? "MENOS " + words : words;
 }
 

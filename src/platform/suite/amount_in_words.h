@@ -12,7 +12,7 @@ extern int gSmEmpPais;
 // on `scratch`, which must be on a provider that runs any statement.
 QString ValorEscrito(double amount, int company, SClientDataSet& scratch);
 
-// The same for a currency named in the plural. An amount beyond the billones is an Error.
+// The same for a currency named in the singular. An amount beyond the billones is an Error.
 QString AmountInWords(double amount, const QString& currency);
 
 }  // namespace zolmar
