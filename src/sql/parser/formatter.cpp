@@ -1,0 +1,185 @@
+#include "sql/parser/formatter.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "platform/runtime/text.h"
+#include "sql/parser/scanner.h"
+
+namespace zolmar::vexora {
+namespace {
+
+// Private-use characters that stand in for what must not change.
+constexpr QChar kKept = u'\uE000';
+constexpr QChar kKeptLineComment = u'\uE001';
+
+constexpr auto kMatchOptions =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
+
+class Rule {
+public:
+    Rule(const QString& pattern, QString replacement)
+        : pattern_(pattern, kMatchOptions | QRegularExpression::DotMatchesEverythingOption),
+          replacement_(std::move(replacement)) {}
+
+    QString operator()(QString text) const { return text.replace(pattern_, replacement_); }
+
+private:
+    QRegularExpression pattern_;
+    QString replacement_;
+};
+
+QString Apply(const std::vector<Rule>& rules, QString text) {
+    for (const Rule& rule : rules) text = rule(std::move(text));
+    return text;
+}
+
+bool IsStandIn(QChar c) {
+    return c == kKept || c == kKeptLineComment;
+}
+
+// The text with each literal, quoted name and comment replaced by what `standIn` gives for it.
+template <typename StandIn>
+QString ReplaceKept(QStringView rest, StandIn standIn) {
+    QString result;
+    while (!rest.isEmpty()) {
+        const ScannedToken token = ScanToken(rest, DefaultQuotes());
+        const QStringView piece = token.type == stEnd ? rest : rest.first(token.length);
+        const bool lineComment = token.type == stComment && !piece.startsWith(u"/*");
+        if (token.quotes || token.type == stComment || token.type == stEnd ||
+            std::any_of(piece.begin(), piece.end(), IsStandIn))
+            result += standIn(piece, lineComment);
+        else
+            result += piece;
+        rest = rest.sliced(piece.size());
+    }
+    return result;
+}
+
+template <typename Change>
+QString OutsideKept(const QString& text, const Change& change) {
+    // Whatever is pulled up behind a line comment would become part of it.
+    static const Rule kEndLineComment(R"((\x{E001})(?!\r?\n|\z)\r?)", "\\1\r\n");
+    std::vector<QStringView> kept;
+    const QString masked = ReplaceKept(text, [&](QStringView piece, bool lineComment) {
+        kept.push_back(piece);
+        return lineComment ? kKeptLineComment : kKept;
+    });
+    QString result;
+    auto next = kept.begin();
+    for (const QChar c : kEndLineComment(change(masked))) {
+        if (IsStandIn(c) && next != kept.end())
+            result += *next++;
+        else
+            result += c;
+    }
+    return result;
+}
+
+Rule LineBreakBefore(const QString& keyword) {
+    return {R"(([^\n\h]|(?<![^\n])\h)\h++()" + QRegularExpression::escape(keyword) + ")", "\\1\r\n\\2"};
+}
+
+Rule UpperCase(const QString& word) {
+    return {R"(\b)" + QRegularExpression::escape(Trim(word)) + R"(\b)", Trim(word).toUpper()};
+}
+
+std::vector<Rule> RulesFor(const QStringList& words, Rule (*make)(const QString&)) {
+    std::vector<Rule> rules;
+    for (const QString& word : words) rules.push_back(make(word));
+    return rules;
+}
+
+QString BreakLines(const QString& text) {
+    static const Rule kAtWideGaps(R"((\S)(\s{3,}))", "\\1\r\n\\2");
+    static const auto kAtClauses =
+        RulesFor({"FROM", "INNER", "LEFT", "RIGHT", "WHERE", "ORDER", "GROUP", "HAVING"}, LineBreakBefore);
+    return Apply(kAtClauses, kAtWideGaps(text));
+}
+
+QString DropEmptyLines(const QString& text) {
+    static const std::vector<Rule> kRules{
+        {R"(\r\n\s*\r\n)", "\r\n"}, {R"(\r\s*\r)", "\r"}, {R"(\n\s*\n)", "\n"}};
+    return Apply(kRules, Trim(text));
+}
+
+QString EvenSpacing(const QString& text) {
+    static const std::vector<Rule> kRules{
+        {R"((?<!\s)\s++,)", ","},
+        {R"(,\h{2,}+(\S))", R"(, \1)"},
+        {R"(,(\S))", R"(, \1)"},
+        {R"(=(\S))", R"(= \1)"},
+        {R"(([^\s<>!])([<>!]?=))", R"(\1 \2)"},
+        {R"(<>(\S))", R"(<> \1)"},
+        {R"((\S)<>)", R"(\1 <>)"},
+        {R"((\S)\{)", R"(\1 {)"},
+        {R"(\}(\S))", R"(} \1)"},
+        {R"(\(\s)", "("},
+        {R"(\s\))", ")"},
+        {R"(\)(\S))", R"() \1)"},
+        {R"((?<=\w)\s*+\.\s*+(?=\w))", "."},
+    };
+    return Apply(kRules, text);
+}
+
+QString DropStrayBreaks(const QString& text) {
+    static const Rule kAtLineStart(R"((?<=\n)[\n\r])", "");
+    return kAtLineStart(Trim(text));
+}
+
+QString CapitalizeKeywords(const QString& text) {
+    static const auto kRules =
+        RulesFor({"SELECT", "DISTINCT", "AS",      "COALESCE", "SUM",   "MAX",  "COUNT",   "CASE",
+                  "FROM",   "INNER",    "LEFT",    "RIGHT",    "OUTER", "JOIN", "ON",      "WHERE",
+                  "AND",    "OR",       "BETWEEN", "ORDER BY", "ASC",   "DESC", "GROUP BY"},
+                 UpperCase);
+    return Apply(kRules, text);
+}
+
+}  // namespace
+
+QString SqlFormatter::FixSQLtext(const QString& text) {
+    return OutsideKept(text, [](QString masked) {
+        for (const auto step :
+             {BreakLines, DropEmptyLines, EvenSpacing, DropEmptyLines, DropStrayBreaks, CapitalizeKeywords})
+            masked = step(masked);
+        return masked;
+    });
+}
+
+QString SqlFormatter::AgregarSaltoLineaEnToken(const QString& text, const QString& keyword) {
+    return OutsideKept(text, LineBreakBefore(keyword));
+}
+
+QString SqlFormatter::LimpiarSaltosDeLineaContinuos(const QString& text) {
+    return OutsideKept(text, DropEmptyLines);
+}
+
+QString SqlFormatter::LimpiarSaltoDeLineaInicioFinal(const QString& text) {
+    return OutsideKept(text, DropStrayBreaks);
+}
+
+QString SqlFormatter::IdentificadoresEnMayusculas(const QString& text) {
+    return OutsideKept(text, CapitalizeKeywords);
+}
+
+QString SqlFormatter::regexUpperCase(const QString& text, const QString& word) {
+    return OutsideKept(text, UpperCase(word));
+}
+
+bool SqlFormatter::regexMatch(const QString& text, const QString& pattern) {
+    return text.contains(QRegularExpression(pattern, kMatchOptions));
+}
+
+QString SqlFormatter::regexReplace(const QString& text, const QString& pattern, const QString& replacement) {
+    QString withGroups = replacement;
+    for (char group = '1'; group <= '9'; ++group)
+        withGroups.replace(QString('$') + group, QString('\\') + group);
+    return Rule(pattern, withGroups)(text);
+}
+
+QString SqlFormatter::Blotted(const QString& text) {
+    return ReplaceKept(text, [](QStringView piece, bool) { return QString(piece.size(), u' '); });
+}
+
+}  // namespace zolmar::vexora

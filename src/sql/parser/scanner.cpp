@@ -1,0 +1,147 @@
+#include "sql/parser/scanner.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace zolmar::vexora {
+namespace {
+
+char16_t At(QStringView text, qsizetype at) {
+    return at < text.size() ? text[at].unicode() : u'\0';
+}
+
+bool IsBlank(char16_t c) {
+    return c > 0 && c <= u' ';
+}
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool StartsSymbol(char16_t c) {
+    return IsLetter(c) || c == u'$' || c == u'_' || (c >= 127 && c <= 255);
+}
+
+bool ContinuesSymbol(char16_t c) {
+    return StartsSymbol(c) || IsDigit(c) || c == u'"';
+}
+
+bool ContinuesNumber(char16_t c) {
+    return IsDigit(c) || QStringView(u"+-.Ee").contains(QChar(c));
+}
+
+bool ContinuesLine(char16_t c) {
+    return c != 0 && c != u'\r' && c != u'\n';
+}
+
+ScannedToken Take(QStringView text, qsizetype length, TqpSQLToken type) {
+    return {.type = type, .length = length, .text = text.first(length)};
+}
+
+// The first character, whatever it is, and those after it that pass the test.
+ScannedToken TakeWhile(QStringView text, bool (*continues)(char16_t), TqpSQLToken type) {
+    qsizetype length = 1;
+    while (continues(At(text, length))) ++length;
+    return Take(text, length, type);
+}
+
+ScannedToken TakeThrough(QStringView text, QStringView closing, qsizetype from, TqpSQLToken type) {
+    const qsizetype at = text.indexOf(closing, from);
+    return Take(text, at < 0 ? text.size() : at + closing.size(), type);
+}
+
+// The next letters and digits after the first character, however far away they are.
+QString PeekAlphaNumChars(QStringView text, qsizetype count) {
+    QString found;
+    for (qsizetype at = 1; At(text, at) != 0 && found.size() < count; ++at)
+        if (IsLetter(At(text, at)) || IsDigit(At(text, at))) found += text[at];
+    return found;
+}
+
+const TqpSQLQuoteInfoItem* FindQuoteInfo(const TqpSQLQuoteInfoCollection& quotes, QChar start) {
+    const auto found = std::ranges::find(quotes, start, &TqpSQLQuoteInfoItem::StartDelimitier);
+    return found == quotes.end() ? nullptr : &*found;
+}
+
+ScannedToken ScanQuoted(QStringView text, const TqpSQLQuoteInfoItem& pair) {
+    const qsizetype closing = text.indexOf(pair.EndDelimitier, 1);
+    const bool unclosed = closing < 0;
+    return {.type = pair.QuotedIdentifierType == qtSymbol ? stQuotedSymbol : stString,
+            .length = unclosed ? text.size() : closing + 1,
+            .text = unclosed ? text.sliced(1) : text.sliced(1, closing - 1),
+            .quotes = &pair,
+            .unclosed = unclosed};
+}
+
+ScannedToken ScanSymbol(QStringView text) {
+    return TakeWhile(text, ContinuesSymbol, stSymbol);
+}
+
+ScannedToken ScanParameter(QStringView text, const TqpSQLQuoteInfoCollection& quotes) {
+    const char16_t first = At(text, 1);
+    const auto* pair = first == u'"' || first == u'\'' ? FindQuoteInfo(quotes, first) : nullptr;
+    ScannedToken name;
+    if (pair)
+        name = ScanQuoted(text.sliced(1), *pair);
+    else if (first > u' ' && first != u',')
+        name = ScanSymbol(text.sliced(1));
+    name.type = stParameter;
+    ++name.length;
+    return name;
+}
+
+ScannedToken ScanOther(QStringView text) {
+    return Take(text, 1, stOther);
+}
+
+ScannedToken ScanBrace(QStringView text) {
+    const QString word = PeekAlphaNumChars(text, 2).toUpper();
+    if (word != u"IF" && word != u"FI") return ScanOther(text);
+    return TakeThrough(text, u"}", 3, word == u"IF" ? stFiredacConditionStart : stFiredacConditionEnd);
+}
+
+ScannedToken ScanMinus(QStringView text) {
+    if (At(text, 1) == u'-') return TakeWhile(text, ContinuesLine, stComment);
+    if (IsDigit(At(PeekAlphaNumChars(text, 1), 0))) return TakeWhile(text, ContinuesNumber, stNumber);
+    return ScanOther(text);
+}
+
+ScannedToken ScanSlash(QStringView text) {
+    if (At(text, 1) == u'*') return TakeThrough(text, u"*/", 1, stComment);
+    if (At(text, 1) == u'/') return TakeWhile(text, ContinuesLine, stComment);
+    return ScanOther(text);
+}
+
+}  // namespace
+
+const TqpSQLQuoteInfoCollection& DefaultQuotes() {
+    static const TqpSQLQuoteInfoCollection kQuotes{{u'"', qtSymbol, u'"'}, {u'\'', qtString, u'\''}};
+    return kQuotes;
+}
+
+ScannedToken ScanToken(QStringView text, const TqpSQLQuoteInfoCollection& quotes) {
+    const char16_t c = At(text, 0);
+    switch (c) {
+        case u'\0': return {};
+        case u',': return Take(text, 1, stComma);
+        case u'(': return Take(text, 1, stLParen);
+        case u')': return Take(text, 1, stRParen);
+        case u'.': return Take(text, 1, stPeriod);
+        case u'=': return Take(text, 1, stEQ);
+        case u'-': return ScanMinus(text);
+        case u'/': return ScanSlash(text);
+        case u'{': return ScanBrace(text);
+        case u':': return At(text, 1) == u':' ? ScanSymbol(text) : ScanParameter(text, quotes);
+    }
+    if (IsBlank(c)) return TakeWhile(text, IsBlank, stDelimitier);
+    if (IsDigit(c)) return TakeWhile(text, ContinuesNumber, stNumber);
+    if (StartsSymbol(c)) return ScanSymbol(text);
+    if (const auto* pair = FindQuoteInfo(quotes, c)) return ScanQuoted(text, *pair);
+    return c == u'#' ? ScanSymbol(text) : ScanOther(text);
+}
+
+}  // namespace zolmar::vexora
