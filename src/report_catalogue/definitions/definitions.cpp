@@ -19,8 +19,8 @@ ReportDefinition EmptyTemplate() {
 
 Family All() {
     Family all{{"frxReport1", EmptyTemplate()}};
-    for (const auto family : {EmployeeListings, PayrollSheets, Summaries, ColumnarReports, PaySlips,
-                              ControlListings, BankPayments})
+    for (const auto family : {EmployeeListings, PayrollSheets, Summaries, GeneralSummaries, ColumnarReports,
+                              PaySlips, ControlListings, BankPayments})
         std::ranges::move(family(), std::back_inserter(all));
     return all;
 }

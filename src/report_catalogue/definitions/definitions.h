@@ -15,6 +15,7 @@ using Family = std::vector<NamedDefinition>;
 Family EmployeeListings();
 Family PayrollSheets();
 Family Summaries();
+Family GeneralSummaries();
 Family ColumnarReports();
 Family PaySlips();
 Family ControlListings();
