@@ -1,21 +1,15 @@
-// The main form's one door to the reports: it owns the options form and the dispatcher, and
-// connects them to each other and to the two data modules.
+// The main form's one door to the reports: it owns the options form, and connects it to the
+// dispatcher and to the two data modules.
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "report_dispatch/dispatch_screen.h"
+#include "report_dispatch/dispatch_parts.h"
 
 namespace zolmar::vexora {
 
-class Dispatcher;
-class TDtmNmPreno;
-class TDtmRfpre;
-class TFrmCheques;
 class TFrmComFlex;
-class TFrmNmMsjInst;
-class TFrmProgress;
-class TFrmRep;
 
 class ReportDesk {
 public:
@@ -34,6 +28,9 @@ public:
     void ManejoReporte(Output output);
     // Runs the ticked reports.
     void GenerarReporte();
+    // For an unload: closes the form and stops waiting for a mailing. The desk must still outlive
+    // the call of ManejoReporte.
+    void Abandon();
 
     TFrmRep& FrmRep() { return *form_; }
 
@@ -42,7 +39,8 @@ private:
     TDtmRfpre& catalogue_;
     DispatchScreen& screen_;
     std::unique_ptr<TFrmRep> form_;
-    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<MailingRun> mailing_;
+    std::optional<DispatchParts> parts_;
 };
 
 }  // namespace zolmar::vexora

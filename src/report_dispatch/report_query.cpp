@@ -1,0 +1,60 @@
+#include "report_dispatch/report_query.h"
+
+#include <QRegularExpression>
+
+#include "payroll_data/payroll_data_module.h"
+#include "report_dispatch/homologation.h"
+#include "report_dispatch/query_builder.h"
+
+namespace zolmar::vexora {
+
+QString Sum(const char* column) {
+    return QString("sum(alias.%1) as %1").arg(column);
+}
+
+ReportQueries::ReportQueries(TDtmNmPreno& data, bool excludePrototype)
+    : data_(data), prefix_(TablePrefix(data.gTablaUsadaA)), excludePrototype_(excludePrototype) {}
+
+void ReportQueries::Build(const ReportQuery& query, SClientDataSet& target) const {
+    const ReportClauses clauses{.groupBy = List(query.groupBy),
+                                .join = Resolve(query.join),
+                                .where = Resolve(query.where),
+                                .omitDateFilter = query.omitDateFilter,
+                                .firstTableOnly = query.firstTableOnly,
+                                .excludePrototype = excludePrototype_};
+    target.Close();
+    target.SetCommandText((query.distinct ? "select distinct " : "select ") + List(query.columns));
+    if (query.homologated)
+        TSindicatos::Homologar(data_, target, clauses);
+    else
+        GenerarSqlReporte(query.source ? *query.source : data_.QryNmPreno, target, data_.gTablaUsadaA,
+                          clauses);
+
+    if (excludePrototype_)
+        target.ParamByName("PSM_COD_PROT").value = data_.QryPeConfi["COD_PROE"].AsInteger();
+    target.ParamByName("PFECDESD").value = data_.gFecDesd;
+    target.ParamByName("PFECHAST").value = data_.gfecHast;
+    if (Param* company = target.FindParam("P_COD_EMPR")) company->value = data_.Company();
+}
+
+void ReportQueries::Open(const ReportQuery& query, SClientDataSet& target) const {
+    Build(query, target);
+    VerOrd(OrderOf(query), target, true);
+}
+
+QString ReportQueries::OrderOf(const ReportQuery& query) const {
+    return query.orderBy.isEmpty() ? QString() : " order by " + List(query.orderBy);
+}
+
+QString ReportQueries::Resolve(const QString& text) const {
+    return QString(text).replace("alias.", prefix_);
+}
+
+QString ReportQueries::List(const QStringList& items) const {
+    static const QRegularExpression kBareName(R"(\A[a-z]\w*\z)");
+    QStringList resolved;
+    for (const QString& item : items) resolved << (item.contains(kBareName) ? prefix_ + item : Resolve(item));
+    return resolved.join(", ");
+}
+
+}  // namespace zolmar::vexora

@@ -1,0 +1,53 @@
+// A report's statement as its branch describes it, and the steps that turn that into an open dataset.
+#pragma once
+
+#include <QStringList>
+
+#include "platform/data/client_dataset.h"
+
+namespace zolmar::vexora {
+
+class TDtmNmPreno;
+
+// In the three lists a bare name is a column of the payroll table; in any other text, "alias."
+// stands for that table's prefix.
+struct ReportQuery {
+    bool distinct = false;
+    QStringList columns;
+    QString join;
+    QString where;  // begins with its AND
+    QStringList groupBy;
+    QStringList orderBy;
+    // Whose FROM and WHERE parts are taken; the screen's when null.
+    const SClientDataSet* source = nullptr;
+    bool firstTableOnly = false;
+    bool omitDateFilter = false;
+    // Shows cod_conc as the union's code, where it has one.
+    bool homologated = false;
+};
+
+// "sum(alias.val_acum) as val_acum"
+QString Sum(const char* column);
+
+class ReportQueries {
+public:
+    ReportQueries(TDtmNmPreno& data, bool excludePrototype);
+
+    // Leaves `target` closed on the statement without its order, and with all its parameters set.
+    void Build(const ReportQuery& query, SClientDataSet& target) const;
+    void Open(const ReportQuery& query, SClientDataSet& target) const;
+    // " order by …"; empty when the query has no order.
+    QString OrderOf(const ReportQuery& query) const;
+    // "nm_preno"
+    QString Table() const { return prefix_.left(prefix_.size() - 1); }
+
+private:
+    QString Resolve(const QString& text) const;
+    QString List(const QStringList& items) const;
+
+    TDtmNmPreno& data_;
+    QString prefix_;
+    bool excludePrototype_;
+};
+
+}  // namespace zolmar::vexora
