@@ -67,13 +67,13 @@ SClientDataSet* Report::MasterDataSet() const {
     return &DataSetNamed(band->dataSet);
 }
 
-PreparedPages Report::Prepare(DateTime now, const ProgressHandler& progress) const {
+PreparedPages Report::Prepare(DateTime now, const ProgressHandler& progress, const SuitePaths& paths) const {
     const DataSetHold hold(DataSets);
     QHash<QString, Variant> store;
     const auto runPass = [&](bool final) {
         PreparedPages pages(UseFileCache);
         RewindMaster(*this);
-        ReportPass(*this, {now, final, store, progress}, pages).Run();
+        ReportPass(*this, {now, final, store, progress, paths}, pages).Run();
         return pages;
     };
     if (Definition.twoPasses) runPass(false);

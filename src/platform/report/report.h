@@ -9,6 +9,7 @@
 #include "platform/report/prepared_pages.h"
 #include "platform/report/progress.h"
 #include "platform/report/script.h"
+#include "platform/runtime/suite_paths.h"
 
 namespace zolmar {
 
@@ -62,7 +63,8 @@ public:
     SClientDataSet* MasterDataSet() const;
 
     // `now` is what [Date] and [Time] print. The datasets' connection holds a read snapshot meanwhile.
-    PreparedPages Prepare(DateTime now, const ProgressHandler& progress = {}) const;
+    PreparedPages Prepare(DateTime now, const ProgressHandler& progress = {},
+                          const SuitePaths& paths = SuitePaths()) const;
 
     // A design file holds the layout. A missing one is no error and gives false; a damaged one is an
     // Error. Either leaves the report as it was.

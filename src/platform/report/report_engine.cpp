@@ -80,10 +80,10 @@ PreparedPages ReportEngine::Prepare(const Report& report) {
     const DateTime now = environment_.clock.Now();
     if (!report.Definition.showsProgress) {
         const WaitCursor cursor;
-        return report.Prepare(now);
+        return report.Prepare(now, {}, environment_.paths);
     }
     ProgressWindow window(ParentWindow(), "Preparando el reporte...");
-    return report.Prepare(now, window.Handler());
+    return report.Prepare(now, window.Handler(), environment_.paths);
 }
 
 void ReportEngine::ShowReport(const Report& report) {

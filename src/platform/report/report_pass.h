@@ -14,6 +14,7 @@ public:
         bool final = true;
         QHash<QString, Variant>& store;
         ProgressHandler progress;
+        const SuitePaths& paths;
     };
 
     ReportPass(const Report& report, Occasion occasion, PreparedPages& pages);

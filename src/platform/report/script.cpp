@@ -70,8 +70,12 @@ void ReportScript::SetAmount(QAnyStringView view, double amount, const QString& 
     pass_->ViewStateOf(view).fixed = {prefix + FormatValue(amount, format), amount};
 }
 
+QByteArray ReportScript::FileContents(const QString& path) const {
+    return ReadFile(pass_->occasion_.paths.Resolve(path));
+}
+
 void ReportScript::LoadRichText(QAnyStringView view, const QString& path) {
-    pass_->ViewStateOf(view).richText = ParseRichText(ReadFile(path));
+    pass_->ViewStateOf(view).richText = ParseRichText(FileContents(path));
 }
 
 void ReportScript::ShowBand(QAnyStringView name) {

@@ -64,6 +64,8 @@ protected:
     void SetText(QAnyStringView view, const QString& text);
     // The same for `prefix` and the amount in a mask or pattern, which spreadsheets get as a number.
     void SetAmount(QAnyStringView view, double amount, const QString& format, const QString& prefix = {});
+    // A path of the suite is looked for in its home.
+    QByteArray FileContents(const QString& path) const;
     // Reads a plain-text or RTF file into a rich-text view.
     void LoadRichText(QAnyStringView view, const QString& path);
 

@@ -15,6 +15,7 @@ namespace zolmar::vexora::definitions {
 // The user name of the report query.
 inline constexpr const char* kPayrollRows = "QryNmPreno";
 inline constexpr const char* kFixedTaxLabel = "NIT";
+inline constexpr const char* kMoneyFormat = "%2.2m";
 inline constexpr const char* kSignatureBand = "ChildFirmas";
 inline constexpr const char* kSignatureView = "RichFirmas";
 

@@ -15,8 +15,7 @@ class PageSlipScript final : public PayrollScript {
         Expose("name", name_);
         Expose("concept", concept_);
         ExposeTotals("slip", totals_);
-        Compute("earning", [this] { return Type() == ConceptType::Earning ? Amount() : Variant(); });
-        Compute("deduction", [this] { return Type() == ConceptType::Deduction ? Amount() : Variant(); });
+        ExposeRowAmounts();
         Compute("balance", [this] {
             return Option("gBoSaldos") && KeepsBalance() ? Value("val_tota").AsFloat() - Amount() : Variant();
         });

@@ -47,6 +47,11 @@ void PayrollScript::SetMoney(QAnyStringView view, double amount) {
     SetAmount(view, amount, kAmountMask, Text("gStCurrency") + u' ');
 }
 
+void PayrollScript::ExposeRowAmounts() {
+    Compute("earning", [this] { return Type() == ConceptType::Earning ? Amount() : Variant(); });
+    Compute("deduction", [this] { return Type() == ConceptType::Deduction ? Amount() : Variant(); });
+}
+
 void PayrollScript::ExposeTotals(const QString& name, const Totals& totals) {
     Expose(name + "_earnings", totals.earnings);
     Expose(name + "_deductions", totals.deductions);

@@ -42,6 +42,8 @@ protected:
 
     // The company's currency symbol, a blank and the amount.
     void SetMoney(QAnyStringView view, double amount);
+    // Lets texts read the row's amount as [earning] or [deduction], by the concept last named.
+    void ExposeRowAmounts();
     // Lets texts read [name_earnings], [name_deductions] and [name_net].
     void ExposeTotals(const QString& name, const Totals& totals);
 
