@@ -25,7 +25,7 @@ public:
 private:
     QWidget* PaymentForms();
     QLayout* ChequeFields();
-    QWidget* Buttons();
+    QLayout* Buttons();
 };
 
 }  // namespace zolmar::vexora

@@ -2,7 +2,6 @@
 // which lays them out; a run reads its settings straight from them.
 #pragma once
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -72,7 +72,6 @@ private:
     void FormShow();
     void SpBReporteClick();
     void SpdBttnFirmasClick();
-    void PrepararPagina1Click();
     void GestionarNomina(const QString& action);
 
     TDtmNmPreno& data_;

@@ -1,0 +1,37 @@
+// The four reports whose rows the user narrows with a query button of their own. Ticking one gives
+// its dataset a statement and binds it to the button; clearing it releases both.
+#pragma once
+
+#include "platform/widgets/query_by_example.h"
+
+namespace zolmar::vexora {
+
+class ReportDates;
+class TDtmNmPreno;
+class TFrmRep;
+
+class AuxiliaryQueries {
+public:
+    AuxiliaryQueries(TFrmRep& form, ReportDates& dates, TDtmNmPreno& data);
+
+    // Takes the present company and payroll table, and releases every button, ticked or not.
+    void Reset();
+
+    // Each follows the present state of its report boxes.
+    void FollowAlphabetical();
+    void FollowEntities();
+    void FollowPositions();
+    void FollowUnsettled();
+
+private:
+    void ReadDates();
+    void ZSDBQbe1SetupParametros();
+    void ZSDBQbe3SetupParametros();
+
+    TFrmRep& form_;
+    ReportDates& dates_;
+    TDtmNmPreno& data_;
+    QString lStTabla;  // "nm_preno"
+};
+
+}  // namespace zolmar::vexora
