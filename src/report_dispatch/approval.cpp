@@ -33,8 +33,10 @@ void Mark(TDtmNmPreno& data, bool approve, const QString& table, const QString& 
                                   : "IND_PR12 = 'N', FEC_RES4 = NULL, STR_RES5 = NULL";
     // Within a sub-query a bare column could come to mean that of the sub-query's own table.
     const QString qualifier = sql_text::IndexOfWord(where, "SELECT") < 0 ? QString() : table + ".";
-    VariantArray call{"UPDATE " + table + " SET " + marks + " " + sql_text::ReplaceQualifier(where, "N.", qualifier)};
-    if (approve) call.insert(call.end(), {data.application.clock.Today(), data.application.session.gStCodiUsua});
+    VariantArray call{"UPDATE " + table + " SET " + marks + " " +
+                      sql_text::ReplaceQualifier(where, "N.", qualifier)};
+    if (approve)
+        call.insert(call.end(), {data.application.clock.Today(), data.application.session.gStCodiUsua});
     const WaitCursor waiting;
     Execute(data.Screen().Connection(), call, "Error aprobando registros ");
 }

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "platform/report/export/writers.h"
+#include "platform/report/printer_setup.h"
 #include "platform/report/window/designer_window.h"
 #include "platform/report/window/preview_window.h"
 #include "platform/report/window/progress_window.h"
@@ -108,6 +109,7 @@ void ReportEngine::Print(const PreparedPages& pages, const std::vector<int>& sel
     }
 
     QPrinter printer(QPrinter::HighResolution);
+    ApplyPrinterSetup(environment_, printer);
     printer.setDocName(pages.Title);
     printer.setFullPage(true);
     printer.setPageLayout(PageLayoutOf(pages.Paper));

@@ -96,7 +96,8 @@ void AuxiliaryQueries::Reset() {
         button->Empresa = QString::number(data_.Company());
         Release(*button);
     }
-    if (const QString prefix = TablePrefix(data_.gTablaUsadaA); !prefix.isEmpty()) lStTabla = prefix.chopped(1);
+    if (const QString prefix = TablePrefix(data_.gTablaUsadaA); !prefix.isEmpty())
+        lStTabla = prefix.chopped(1);
 }
 
 void AuxiliaryQueries::FollowAlphabetical() {
@@ -115,8 +116,8 @@ void AuxiliaryQueries::FollowPositions() {
         return Release(*form_.ZSDBQbe3, {&positions});
 
     Empty(positions);
-    QString statement =
-        kPositions.arg(lStTabla).arg(data_.Company()) + ScreenFilter(data_.QryNmPreno.CommandText(), lStTabla);
+    QString statement = kPositions.arg(lStTabla).arg(data_.Company()) +
+                        ScreenFilter(data_.QryNmPreno.CommandText(), lStTabla);
     if (form_.ExcludesPrototype()) {
         OpenWith(data_.QryPeConfi, {{"P_COD_EMPR", data_.Company()}});
         statement += kOutsidePrototype;
@@ -160,7 +161,8 @@ void AuxiliaryQueries::ZSDBQbe3SetupParametros() {
     rows.ParamByName("P_FEC_INIC").value = form_.gDtFecInic;
     rows.ParamByName("P_FEC_FINA").value = form_.gDtFecFina;
     // "Excluir Prototipo" may have changed since the statement was written.
-    if (Param* prototype = rows.FindParam("PSM_COD_PROT")) prototype->value = data_.QryPeConfi["COD_PROE"].AsInteger();
+    if (Param* prototype = rows.FindParam("PSM_COD_PROT"))
+        prototype->value = data_.QryPeConfi["COD_PROE"].AsInteger();
 }
 
 }  // namespace zolmar::vexora

@@ -38,7 +38,9 @@ OptionRules::OptionRules(TFrmRep& form, AuxiliaryQueries& queries, TDtmNmPreno& 
 void OptionRules::Connect(TFrmNmMsjInst& message, TFrmComFlex& fixedConcepts) {
     message_ = &message;
     fixedConcepts_ = &fixedConcepts;
-    message.RequiresMessage = [mailing = QPointer(form_.ChckBxListados9)] { return mailing && mailing->isChecked(); };
+    message.RequiresMessage = [mailing = QPointer(form_.ChckBxListados9)] {
+        return mailing && mailing->isChecked();
+    };
 }
 
 void OptionRules::BindReportBoxes() {
@@ -56,7 +58,8 @@ void OptionRules::BindReportBoxes() {
     bind(&OptionRules::ChkJerarquicoClick, {form_.ChkJerarquico});
     bind(&OptionRules::ChbDespHondurasClick, {form_.ChbDespHonduras});
     bind(&OptionRules::ChckBxEmplSinLiquClick, {form_.ChckBxEmplSinLiqu, form_.ChckBxEmplSinLiquCC});
-    bind(&OptionRules::ChckBxControl2Click, {form_.ChckBxControl2, form_.ChckBxControl3, form_.ChckBxControl6});
+    bind(&OptionRules::ChckBxControl2Click,
+         {form_.ChckBxControl2, form_.ChckBxControl3, form_.ChckBxControl6});
     bind(&OptionRules::ChckBxControl4Click, {form_.ChckBxControl4});
     bind(&OptionRules::ChckBxControl5Click, {form_.ChckBxControl5});
     bind(&OptionRules::ChckBxControl9Click, {form_.ChckBxControl9});
@@ -223,8 +226,8 @@ void OptionRules::AskAboutFixedConcepts() {
 
 bool OptionRules::IsStandardSlipAlone() const {
     return form_.ChckBxListados7->isChecked() &&
-           !AnyTicked({form_.ChckBxListados2, form_.ChckBxListados8, form_.ChckBxListados4, form_.ChckBxListados5,
-                       form_.ChckBxListados6, form_.ChckBxListados9, form_.ChkComFlex,
+           !AnyTicked({form_.ChckBxListados2, form_.ChckBxListados8, form_.ChckBxListados4,
+                       form_.ChckBxListados5, form_.ChckBxListados6, form_.ChckBxListados9, form_.ChkComFlex,
                        form_.ChkAgruparConceptosMail});
 }
 
@@ -250,7 +253,8 @@ void OptionRules::AskForSlipMessage() {
     form_.ChkNroAfilia->setEnabled(form_.ChckBxListados9->isChecked());
     form_.ChkComFlex->setChecked(false);
     if (!message_) return;
-    message_->Prepare("Desprendible " + data_.QryNmPreno["FEC_ACUM"].AsString(), !form_.ChckBxListados7->isChecked());
+    message_->Prepare("Desprendible " + data_.QryNmPreno["FEC_ACUM"].AsString(),
+                      !form_.ChckBxListados7->isChecked());
     form_.ShowBeside(*message_);
 }
 

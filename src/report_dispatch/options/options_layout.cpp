@@ -117,7 +117,8 @@ QWidget* ListingsPage(OptionControls& c) {
 
 QWidget* ControlPage(OptionControls& c) {
     auto* page = Named<QWidget>("TbSControl");
-    c.GrpBxFormas->setLayout(Row({c.ChckBxCheques, c.ChckBxConsigna, c.ChckBxDesprendible, c.ChckBxEfectivo}));
+    c.GrpBxFormas->setLayout(
+        Row({c.ChckBxCheques, c.ChckBxConsigna, c.ChckBxDesprendible, c.ChckBxEfectivo}));
     c.GrpBxFormas->layout()->setContentsMargins(6, 3, 6, 3);
     ReportLines lines(page);
     lines.Add({c.ChckBxEmplSinLiqu}, {c.ZSDBQbe4});

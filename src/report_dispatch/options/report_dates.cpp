@@ -11,7 +11,8 @@ namespace zolmar::vexora {
 namespace {
 
 bool IsForeignToDates(const QKeyEvent& key) {
-    if (key.text().isEmpty() || key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (key.text().isEmpty() || key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        return false;
     const QChar typed = key.text().front();
     const bool digit = typed >= u'0' && typed <= u'9';
     const bool separator = !typed.isLetter() && Formats().shortDateFormat.contains(typed);
@@ -69,7 +70,8 @@ bool ReportDates::eventFilter(QObject* edit, QEvent* event) {
     const bool entered = event->type() == QEvent::FocusIn;
     if ((entered || event->type() == QEvent::FocusOut) && IsUsersMove(*static_cast<QFocusEvent*>(event))) {
         // A message box cannot open, nor the focus move, in the middle of a change of focus.
-        const auto handler = Guarded(prompts_, [=, this] { FocusMoved(static_cast<QLineEdit*>(edit), entered); });
+        const auto handler =
+            Guarded(prompts_, [=, this] { FocusMoved(static_cast<QLineEdit*>(edit), entered); });
         QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
     }
     return false;

@@ -55,7 +55,8 @@ private:
         if (const double code = rows_["cod_empl"].AsFloat(); code != rowEmployee_) {
             rowEmployee_ = code;
             name_ = EmployeeName(data_, code);
-            progress_.lblSubmensaje->setText("Empleado: (" + FormatNumber(u"%2.2n", code) + ") " + name_.GivenNameFirst());
+            progress_.lblSubmensaje->setText("Empleado: (" + FormatNumber(u"%2.2n", code) + ") " +
+                                             name_.GivenNameFirst());
         }
         QCoreApplication::processEvents();
     }
@@ -63,7 +64,8 @@ private:
     void AddRow() {
         if (rowEmployee_ != blockEmployee_) StartBlock();
         const ConceptFacts facts = FactsOfConcept(data_, rows_["cod_conc"].AsInteger());
-        (facts.type == "I" ? block_.lArrDeve : block_.lArrDedu).push_back({facts.name, rows_["val_acum"].AsFloat()});
+        (facts.type == "I" ? block_.lArrDeve : block_.lArrDedu)
+            .push_back({facts.name, rows_["val_acum"].AsFloat()});
     }
 
     void StartBlock() {
@@ -76,14 +78,17 @@ private:
     }
 
     void Require(bool done) const {
-        if (!done) throw Error("No se pudo escribir " + gArchPlanilla.fileName() + ": " + gArchPlanilla.errorString());
+        if (!done)
+            throw Error("No se pudo escribir " + gArchPlanilla.fileName() + ": " +
+                        gArchPlanilla.errorString());
     }
 
     TDtmNmPreno& data_;
     SClientDataSet& rows_;
     TFrmProgress& progress_;
     QFile gArchPlanilla;
-    SheetLayout layout_{[this](const QString& line) { Require(gArchPlanilla.write(ToAnsi(line) + "\r\n") >= 0); }};
+    SheetLayout layout_{
+        [this](const QString& line) { Require(gArchPlanilla.write(ToAnsi(line) + "\r\n") >= 0); }};
     // They differ while rows outside the report's dates go by.
     std::optional<double> rowEmployee_, blockEmployee_;
     PersonName name_;

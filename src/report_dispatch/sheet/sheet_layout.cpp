@@ -65,7 +65,8 @@ void SheetLayout::LayOut(const SheetBlock& block, bool last) {
 
     const double earned = Total(block.lArrDeve);
     const double deducted = Total(block.lArrDedu);
-    Put("TOTAL DEVENGADO" + Amount(kCellWidth + 1, earned) + "|TOTAL DEDUCIDO " + Amount(kCellWidth + 1, deducted));
+    Put("TOTAL DEVENGADO" + Amount(kCellWidth + 1, earned) + "|TOTAL DEDUCIDO " +
+        Amount(kCellWidth + 1, deducted));
     Put("VALOR NETO PAGO" + Amount(kCellWidth, earned - deducted));
 }
 

@@ -81,7 +81,8 @@ public:
     void ByConcept(TDtmNmPreno& data, const Lines& lines, int employees, std::optional<int> detailRows) {
         for (const Line& line : lines) {
             const int code = static_cast<int>(line.code);
-            Add(line, {code, FactsOfConcept(data, code).name, line.quantity, line.earned, line.deducted, line.employees});
+            Add(line, {code, FactsOfConcept(data, code).name, line.quantity, line.earned, line.deducted,
+                       line.employees});
         }
         ++line_;
         Total("TOTAL LIQUIDADOS", C, {employees});
@@ -138,7 +139,8 @@ void SummaryWorkbook::Encabezado(SpreadsheetApplication& sheet) {
     sheet.SetValues(1, B, {TrimRight(data_.QryEmpresa["NOM_EMPR"].AsString())});
     sheet.SetValues(1, E, {"Nit: " + TrimRight(data_.QryEmpresa["NIT_EMPR"].AsString())});
     sheet.SetValues(2, B, {"REPORTES DE NOMINA"});
-    sheet.SetValues(4, B, {"De  " + DateTimeToStr(data_.gFecDesd) + "  Al   " + DateTimeToStr(data_.gfecHast)});
+    sheet.SetValues(4, B,
+                    {"De  " + DateTimeToStr(data_.gFecDesd) + "  Al   " + DateTimeToStr(data_.gfecHast)});
     sheet.SetBold(kHeadingLine, A, F);
     sheet.SetValues(kHeadingLine, A, {"CODIGO"});
     sheet.SetColumnWidth(A, 15);
@@ -148,9 +150,9 @@ void SummaryWorkbook::Encabezado(SpreadsheetApplication& sheet) {
     data_.TablaUsada(table);
     const char* subject = request_.byConcept ? " por Concepto " : " por Empleado ";
     sheet.SetValues(3, B, {"Resumen de " + table + subject + request_.title});
-    const VariantArray headings = request_.byConcept
-                                      ? VariantArray{"CONCEPTO", "CANTIDAD", "DEVENGADO", "DESCUENTOS", "NRO EMPLEADOS"}
-                                      : VariantArray{"NOMBRE", "DEVENGADO", "DESCUENTOS", "NETO"};
+    const VariantArray headings =
+        request_.byConcept ? VariantArray{"CONCEPTO", "CANTIDAD", "DEVENGADO", "DESCUENTOS", "NRO EMPLEADOS"}
+                           : VariantArray{"NOMBRE", "DEVENGADO", "DESCUENTOS", "NETO"};
     sheet.SetValues(kHeadingLine, B, headings);
     for (int column = B; column < B + std::ssize(headings); ++column)
         sheet.SetColumnWidth(column, column == B ? 40 : 18);
@@ -159,11 +161,13 @@ void SummaryWorkbook::Encabezado(SpreadsheetApplication& sheet) {
 void SummaryWorkbook::CuerpoReporteConcepto(SpreadsheetApplication& sheet) {
     std::optional<int> detailRows;
     if (request_.gBoMuestraRegQBE) detailRows = data_.QryNmPreno.RecordCount();
-    Body(sheet).ByConcept(data_, FromReportQuery(data_.QryReportes, "cod_conc").lines, request_.gInCountEmpl, detailRows);
+    Body(sheet).ByConcept(data_, FromReportQuery(data_.QryReportes, "cod_conc").lines, request_.gInCountEmpl,
+                          detailRows);
 }
 
 void SummaryWorkbook::CuerpoReporteEmpleado(SpreadsheetApplication& sheet) {
-    Body(sheet).ByEmployee(data_, FromReportQuery(data_.QryReportes, "cod_empl").lines, request_.gInCountEmpl);
+    Body(sheet).ByEmployee(data_, FromReportQuery(data_.QryReportes, "cod_empl").lines,
+                           request_.gInCountEmpl);
 }
 
 void SummaryWorkbook::CuerpoReporteConcepto_QVT(SpreadsheetApplication& sheet) {
