@@ -11,6 +11,15 @@ QString Field::DisplayLabel() const {
     return label.isEmpty() ? def_.name : label;
 }
 
+void Field::SetVisible(bool visible) {
+    def_.flags = visible ? def_.flags & ~FieldDef::Hidden : def_.flags | FieldDef::Hidden;
+}
+
+Variant Field::OldValue() const {
+    if (dataSet_.IsEmpty() || dataSet_.State() == DataSetState::Insert) return Variant::Null();
+    return dataSet_.Stored(dataSet_.CurrentRow(), *this);
+}
+
 Variant Field::Value() const {
     return dataSet_.Read(*this);
 }
@@ -18,6 +27,7 @@ Variant Field::Value() const {
 QString Field::DisplayText(const Variant& value) const {
     if (value.IsNull()) return {};
     if (Type() == FieldType::Blob) return "(datos)";
+    if (!DisplayFormat.isEmpty()) return FormatFloat(DisplayFormat, value.AsFloat());
     return Is(FieldDef::Money) ? FormatMoney(value.AsFloat()) : TrimRight(value.AsString());
 }
 

@@ -39,9 +39,19 @@ public:
     FieldType Type() const { return def_.type; }
     bool Is(FieldDef::Flag flag) const { return (def_.flags & flag) != 0; }
     SClientDataSet& DataSet() const { return dataSet_; }
+    // A grid shows these changes after its RefreshColumns.
+    void SetLabel(const QString& label) { def_.label = label; }
+    void SetVisible(bool visible);
+
+    // A FormatFloat mask for showing the number; empty leaves it to the field's kind.
+    QString DisplayFormat;
+    // Free for the dataset's users.
+    int Tag = 0;
 
     // Null while the dataset is closed or empty.
     Variant Value() const;
+    // As the row was before its editing began; null in a row being added.
+    Variant OldValue() const;
     bool IsNull() const { return Value().IsNull(); }
     QString AsString() const { return Value().AsString(); }
     int AsInteger() const { return Value().AsInteger(); }

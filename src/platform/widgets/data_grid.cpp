@@ -51,11 +51,17 @@ void DataGrid::SetDataSet(SClientDataSet* dataSet, std::vector<GridColumn> colum
     setModel(model_);
     if (!model_) return;
 
+    model_->SetReadOnly(readOnly_);
+    dataSet->Observe(model_, [this](DataEvent event, Field*) { Follow(event); });
+    RefreshColumns();
+}
+
+void DataGrid::RefreshColumns() {
+    if (!model_) return;
+    const QScopedValueRollback following(following_, true);
     QStringList names;
     for (const GridColumn& column : columns_) names << column.field;
     model_->SetFieldNames(names);
-    model_->SetReadOnly(readOnly_);
-    dataSet->Observe(model_, [this](DataEvent event, Field*) { Follow(event); });
     Follow(DataEvent::Reset);
 }
 
@@ -118,7 +124,7 @@ void DataGrid::ShowCurrentRow() {
 void DataGrid::FitColumns() {
     QStringList names;
     for (int column = 0; column < model_->columnCount(); ++column)
-        if (const Field* field = model_->FieldAt(column)) names << field->FieldName();
+        if (const Field* field = model_->FieldAt(column)) names << field->DisplayLabel();
     if (names.size() != model_->columnCount() || std::exchange(fittedFor_, names) == names) return;
 
     for (int column = 0; column < model_->columnCount(); ++column) {

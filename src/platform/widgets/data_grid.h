@@ -20,6 +20,8 @@ public:
     // With no columns it shows every field that is not hidden.
     void SetDataSet(SClientDataSet* dataSet, std::vector<GridColumn> columns = {});
     void SetReadOnly(bool readOnly);
+    // After a field's label or visibility has changed.
+    void RefreshColumns();
     // Null before a dataset is set.
     DataSetModel* Model() const { return model_; }
 

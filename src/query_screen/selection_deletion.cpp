@@ -1,0 +1,46 @@
+#include "query_screen/selection_deletion.h"
+
+#include "platform/runtime/scope_exit.h"
+#include "platform/runtime/wait_cursor.h"
+
+namespace zolmar::vexora {
+namespace {
+
+// Each row passes the master form's delete handler, and through it the payroll row's own rule.
+void DeleteAll(SClientDataSet& rows) {
+    const WaitCursor waiting;
+    const ControlsPause frozen(rows);
+    const ScopeExit reattach([&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
+    for (rows.Last(); !rows.IsEmpty(); rows.Last()) rows.Delete();
+}
+
+}  // namespace
+
+void VerificarPermisoMovimiento(TDtmNmPreno& data) {
+    SClientDataSet& rows = data.QryNmPreno;
+    if (!data.gBoPerMous || !rows.Active()) return;
+    const double own = data.QryGnUsuar["cod_empl"].AsFloat();
+    const Field& employee = rows["cod_empl"];
+    for (int position = 0; position < rows.RecordCount(); ++position) {
+        if (rows.ValueAt(position, employee).AsFloat() != own) continue;
+        rows.MoveTo(position);
+        throw Error("Usuario no tiene permiso para realizar este movimiento.");
+    }
+    rows.Last();
+}
+
+void BtnLogBorRegistro(TDtmNmPreno& data, TfrmFormaMaestro& form) {
+    Application& application = data.application;
+    const QString& user = application.session.gStCodiUsua;
+    SClientDataSet& rows = data.QryNmPreno;
+    form.FinishEditing();
+    VerificarPermisoMovimiento(data);
+
+    const ScopeExit reattach([&] { form.ZDtstLgFrm.Attach(rows, user); });
+    TZDatasetLog log(application);
+    log.Attach(rows, user);
+    if (application.session.gpStPerBor == "N") return application.prompts.Warn("Usuario No Tiene Permiso De Borrado");
+    if (application.prompts.Confirm("Realmente Desea Borrar Toda La Selección?", "Consulta Nómina")) DeleteAll(rows);
+}
+
+}  // namespace zolmar::vexora
