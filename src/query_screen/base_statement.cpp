@@ -58,12 +58,14 @@ constexpr const char* kEmployeeDocument = R"( CASE B.TIP_DOCU
 }  // namespace
 
 QString BaseStatementOver(const QString& table, bool storedEmployeeCode) {
-    return QString(kBaseStatement).arg(storedEmployeeCode ? "N.COD_EMPL," : kEmployeeMarker, kSignedAmountMarker, table);
+    return QString(kBaseStatement)
+        .arg(storedEmployeeCode ? "N.COD_EMPL," : kEmployeeMarker, kSignedAmountMarker, table);
 }
 
 QString ExpandExportMarkers(const QString& statement) {
     using sql_text::ReplaceAll;
-    return ReplaceAll(ReplaceAll(statement, kSignedAmountMarker, kSignedAmount), kEmployeeMarker, kEmployeeDocument);
+    return ReplaceAll(ReplaceAll(statement, kSignedAmountMarker, kSignedAmount), kEmployeeMarker,
+                      kEmployeeDocument);
 }
 
 }  // namespace zolmar::vexora

@@ -24,7 +24,8 @@ void AdoptCurrency(TDtmNmPreno& data) {
 void OpenCompanyLists(TDtmNmPreno& data) {
     const int company = data.Company();
     data.QryNmPerio.SetFilter("cod_pare > 0");
-    for (SClientDataSet* list : {&data.QryEmpresa, &data.QryNmPerio, &data.QryNmParco, &data.QryGnArbol, &data.QryNivel})
+    for (SClientDataSet* list :
+         {&data.QryEmpresa, &data.QryNmPerio, &data.QryNmParco, &data.QryGnArbol, &data.QryNivel})
         list->Reopen({company});
     data.Trees().AbrirArbol(data.Screen().Connection(), company, kPayrollTrees);
 }
@@ -44,7 +45,8 @@ void ReadCompanySettings(TDtmNmPreno& data, TDtmRfpre& catalogue, ScreenFlags& f
     data.QryNmEparc.Reopen({company});
     data.QryPeConfi.Reopen({company});
     AdoptCurrency(data);
-    catalogue.gStNroNit = data.QryEmpresa[country.AsInteger() == kColombia ? "NIT_EMPR" : "RIF_EMPR"].AsString();
+    catalogue.gStNroNit =
+        data.QryEmpresa[country.AsInteger() == kColombia ? "NIT_EMPR" : "RIF_EMPR"].AsString();
     catalogue.gInFactInte = catalogue.ConcFactInte();
     data.gBoDigRuv = data.VerDigiFlags("Z0000224") == "S";
 }

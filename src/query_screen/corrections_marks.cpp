@@ -13,7 +13,8 @@ CorrectionsMarks::CorrectionsMarks(TDtmNmPreno& data, RecordPanel& panel)
         {panel.SpdBttnConsultaLog, &CorrectionsMarks::SpdBttnConsultaLogClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QToolButton::clicked, this, Guarded(data.application.prompts, std::bind_front(handler, this)));
+        connect(button, &QToolButton::clicked, this,
+                Guarded(data.application.prompts, std::bind_front(handler, this)));
 }
 
 void CorrectionsMarks::SetupControlLog() {
@@ -34,7 +35,8 @@ void CorrectionsMarks::BuscarLogCorrecciones() {
 
 void CorrectionsMarks::SpdBttnInsertaLogClick() {
     // An empty selection has no employee, and neither has a row that is just being added.
-    if (!Employee().isEmpty() && BuscarListaLog() == -1 && !data_.log.ExisteLog()) data_.log.InsertaLogCorrecciones();
+    if (!Employee().isEmpty() && BuscarListaLog() == -1 && !data_.log.ExisteLog())
+        data_.log.InsertaLogCorrecciones();
 }
 
 void CorrectionsMarks::SpdBttnBorrarLogClick() {

@@ -28,7 +28,8 @@ TFrmNmInlog::TFrmNmInlog(TDtmNmPreno& data, QWidget* parent)
     for (const auto& [field, label] : kLabels) log[field].SetLabel(label);
 
     using enum NavigatorButton;
-    auto* navigator = new Navigator(data.application.prompts, {First, Prior, Next, Last, Delete, Edit, Post, Cancel});
+    auto* navigator =
+        new Navigator(data.application.prompts, {First, Prior, Next, Last, Delete, Edit, Post, Cancel});
     navigator->insertWidget(navigator->Action(First), ZSDBQbe1);
     navigator->SetDataSet(&log);
     auto* grid = Named<DataGrid>("DBGrdLog", data.application.prompts);

@@ -11,12 +11,13 @@ const QString kCaption = "Definición de Contratos";
 
 }  // namespace
 
-LevelChoice::LevelChoice(TDtmNmPreno& data, RecordPanel& panel) : data_(data), row_(data.QryNmPreno), panel_(panel) {
+LevelChoice::LevelChoice(TDtmNmPreno& data, RecordPanel& panel)
+    : data_(data), row_(data.QryNmPreno), panel_(panel) {
     Prompts& prompts = data.application.prompts;
     connect(panel.ZNivel1, &QToolButton::clicked, this, Guarded(prompts, [this] { ZNivel1Click(); }));
     panel.Edit("RMT_NIVE").OnExit = [this] { DBErmt_niveExit(); };
-    auto* enter = panel.VirtualStringTree1->addAction(QString(), Qt::Key_Return, this,
-                                                      Guarded(prompts, [this] { VirtualStringTree1DblClick(); }));
+    auto* enter = panel.VirtualStringTree1->addAction(
+        QString(), Qt::Key_Return, this, Guarded(prompts, [this] { VirtualStringTree1DblClick(); }));
     enter->setShortcutContext(Qt::WidgetShortcut);
 }
 
@@ -27,8 +28,8 @@ void LevelChoice::ZNivel1Click() {
         return data_.application.prompts.ShowError("Código de Árbol no puede ser nulo!!!", kCaption);
     const int tree = row_["cod_arbo"].AsInteger();
     picker.NivelCaptura = data_.Trees().CaptureLevel(tree);
-    const auto level =
-        picker.EjecutarFrmNiveles(row_["cod_empr"].AsInteger(), tree, kPayrollTrees, row_["rmt_nive"].AsInteger());
+    const auto level = picker.EjecutarFrmNiveles(row_["cod_empr"].AsInteger(), tree, kPayrollTrees,
+                                                 row_["rmt_nive"].AsInteger());
     if (!level) return;
     row_.Edit();
     row_["Rmt_Nive"].SetValue(*level);
@@ -37,9 +38,11 @@ void LevelChoice::ZNivel1Click() {
 void LevelChoice::DBErmt_niveExit() {
     DataEdit& edit = panel_.Edit("RMT_NIVE");
     if (Trim(edit.text()).isEmpty() || ShowLevel(StrToInt(edit.text()))) return;
-    data_.application.prompts.ShowError("No existe asociación de Niveles relacionada con este Identificador!!!", kCaption);
+    data_.application.prompts.ShowError(
+        "No existe asociación de Niveles relacionada con este Identificador!!!", kCaption);
     // The focus is still on its way out.
-    QMetaObject::invokeMethod(&edit, [&edit] { edit.setFocus(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &edit, [&edit] { edit.setFocus(); }, Qt::QueuedConnection);
 }
 
 void LevelChoice::VirtualStringTree1DblClick() {
@@ -49,15 +52,16 @@ void LevelChoice::VirtualStringTree1DblClick() {
 
 void LevelChoice::LoadTree() {
     const int tree = row_["cod_arbo"].AsInteger();
-    data_.Trees().CargarArbol(data_.Screen().Connection(), *panel_.VirtualStringTree1, data_.Company(), tree,
-                              [this] { VirtualStringTree1DblClick(); }, kPayrollTrees);
+    data_.Trees().CargarArbol(
+        data_.Screen().Connection(), *panel_.VirtualStringTree1, data_.Company(), tree,
+        [this] { VirtualStringTree1DblClick(); }, kPayrollTrees);
     data_.gIntCod_arbo = tree;
 }
 
 bool LevelChoice::ShowLevel(int record) {
-    return data_.Trees().UbicarNodo(data_.Screen().Connection(), *panel_.VirtualStringTree1, data_.Company(),
-                                    row_["cod_arbo"].AsInteger(), [this] { VirtualStringTree1DblClick(); },
-                                    record, kPayrollTrees);
+    return data_.Trees().UbicarNodo(
+        data_.Screen().Connection(), *panel_.VirtualStringTree1, data_.Company(),
+        row_["cod_arbo"].AsInteger(), [this] { VirtualStringTree1DblClick(); }, record, kPayrollTrees);
 }
 
 }  // namespace zolmar::vexora

@@ -58,7 +58,8 @@ TCaptura::TCaptura(Environment& environment, QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { edtBusqueda->setText(edtValor->text()); });
     // Enter in the value box searches; it must not accept whichever row happens to be current.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        edtValor->addAction(QString(), key, SpeedButton1, &QToolButton::click)->setShortcutContext(Qt::WidgetShortcut);
+        edtValor->addAction(QString(), key, SpeedButton1, &QToolButton::click)
+            ->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void TCaptura::LayOut() {

@@ -99,7 +99,8 @@ void TFrmNmPreno::ConnectControls() {
         rows.SetCommandText(ExpandExportMarkers(rows.CommandText()));
     };
     DBGFrm->Model()->CanEdit = [this](const Field& field) {
-        return IsUserEditable(field) && (field.FieldName() != "COD_EMPL" || rows_.State() == DataSetState::Insert);
+        return IsUserEditable(field) &&
+               (field.FieldName() != "COD_EMPL" || rows_.State() == DataSetState::Insert);
     };
 }
 

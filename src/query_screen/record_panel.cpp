@@ -63,7 +63,8 @@ int LeastWidth(const Field& field) {
 }
 
 void OpenWithF4(QWidget& edit, QToolButton& button) {
-    edit.addAction(QString(), Qt::Key_F4, &button, &QToolButton::click)->setShortcutContext(Qt::WidgetShortcut);
+    edit.addAction(QString(), Qt::Key_F4, &button, &QToolButton::click)
+        ->setShortcutContext(Qt::WidgetShortcut);
     edit.setToolTip("F4 abre la lista");
 }
 
@@ -133,7 +134,9 @@ void RecordPanel::BuildBasicPage() {
                                          {"FEC_FINA", "RMT_NOMI"},
                                          {"TIP_NOMI", "NUM_DIAS"},
                                          {"TIP_SALA", "NUM_DIAR"}});
-    LayOut(place, {{"COD_CENP"}, {"COD_CCOS"}, {"COD_TNOM"}, {"COD_CARG"}, {"DtfCodNive"}, {"COD_GPRO"}, {"COD_TERC"}});
+    LayOut(
+        place,
+        {{"COD_CENP"}, {"COD_CCOS"}, {"COD_TNOM"}, {"COD_CARG"}, {"DtfCodNive"}, {"COD_GPRO"}, {"COD_TERC"}});
 
     // It only tells what the row holds.
     ChkRegManual->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -159,8 +162,8 @@ QWidget* RecordPanel::EmployeeBox() {
         if (TZPField* lookup = NewLookup(field)) line->addWidget(lookup);
         line->addSpacing(kSpacing);
     }
-    for (QToolButton* button : std::initializer_list<QToolButton*>{SpdBttnInfoEmpl, ZNtCodEmpl, SpdBttnInsertaLog,
-                                                                   SpdBttnBorrarLog, SpdBttnConsultaLog})
+    for (QToolButton* button : std::initializer_list<QToolButton*>{
+             SpdBttnInfoEmpl, ZNtCodEmpl, SpdBttnInsertaLog, SpdBttnBorrarLog, SpdBttnConsultaLog})
         line->addWidget(button);
     return box;
 }
@@ -174,23 +177,45 @@ void RecordPanel::BuildLevelsPage() {
     page->addWidget(levels, 7);
     page->addWidget(others, 10);
 
-    QGridLayout* codes = LayOut(levels, {{"COD_ARBO", "IDE_ARBO"}, {"RMT_NIVE"}, {"COD_NIV1"}, {"COD_NIV2"},
-                                         {"COD_NIV3"}, {"COD_NIV4"}, {"COD_NIV5"}, {"COD_NIV6"}, {"COD_NIV7"}});
+    QGridLayout* codes = LayOut(levels, {{"COD_ARBO", "IDE_ARBO"},
+                                         {"RMT_NIVE"},
+                                         {"COD_NIV1"},
+                                         {"COD_NIV2"},
+                                         {"COD_NIV3"},
+                                         {"COD_NIV4"},
+                                         {"COD_NIV5"},
+                                         {"COD_NIV6"},
+                                         {"COD_NIV7"}});
     codes->addWidget(&Edit("RMT_NIVE"), 1, 1);
     codes->addWidget(ZNivel1, 1, 2, Qt::AlignLeft);
     OpenWithF4(Edit("RMT_NIVE"), *ZNivel1);
 
     const std::pair<const char*, Lines> pages[] = {
         {"Indicadores",
-         {{"IND_PRO1", "IND_PRO9"}, {"IND_PRO2", "IND_PR10"}, {"IND_PRO3", "IND_PR11"}, {"IND_PRO4", "IND_PR13"},
-          {"IND_PRO5", "IND_PR14"}, {"IND_PRO6", "IND_PR15"}, {"IND_PRO7", "IND_PRO8"}}},
+         {{"IND_PRO1", "IND_PRO9"},
+          {"IND_PRO2", "IND_PR10"},
+          {"IND_PRO3", "IND_PR11"},
+          {"IND_PRO4", "IND_PR13"},
+          {"IND_PRO5", "IND_PR14"},
+          {"IND_PRO6", "IND_PR15"},
+          {"IND_PRO7", "IND_PRO8"}}},
         {"Documentos y fechas",
-         {{"STR_RES1", "FEC_RES1"}, {"STR_RES2", "FEC_RES2"}, {"STR_RES3", "FEC_RES3"}, {"STR_RES4", "FEC_RES5"},
-          {"STR_RES6", "FEC_RES6"}, {"STR_RES7", "FEC_RES7"}, {"STR_RES8", "FEC_RES8"}}},
-        {"Valores reservados", {{"VAL_RES1", "VAL_RES4"}, {"VAL_RES2", "VAL_RES5"}, {"VAL_RES3", "VAL_RES6"}}},
+         {{"STR_RES1", "FEC_RES1"},
+          {"STR_RES2", "FEC_RES2"},
+          {"STR_RES3", "FEC_RES3"},
+          {"STR_RES4", "FEC_RES5"},
+          {"STR_RES6", "FEC_RES6"},
+          {"STR_RES7", "FEC_RES7"},
+          {"STR_RES8", "FEC_RES8"}}},
+        {"Valores reservados",
+         {{"VAL_RES1", "VAL_RES4"}, {"VAL_RES2", "VAL_RES5"}, {"VAL_RES3", "VAL_RES6"}}},
         {"Aprobación y auditoría",
-         {{"IND_PR12", "ACT_ESTA"}, {"STR_RES5", "ACT_USUA"}, {"FEC_RES4", "ACT_HORA"}, {"CAS_CONT", "EST_LOGA"},
-          {"COD_EMPR"}, {"ROW_GUID"}}},
+         {{"IND_PR12", "ACT_ESTA"},
+          {"STR_RES5", "ACT_USUA"},
+          {"FEC_RES4", "ACT_HORA"},
+          {"CAS_CONT", "EST_LOGA"},
+          {"COD_EMPR"},
+          {"ROW_GUID"}}},
     };
     for (const auto& [caption, lines] : pages) {
         auto* sheet = new QWidget;
@@ -246,8 +271,8 @@ DataEdit* RecordPanel::NewEdit(const QString& field) {
 
 QLabel* RecordPanel::NewLabel(const QString& field) {
     const FieldControls controls = ControlsOf(field);
-    return labels_[field.toUpper()] =
-               Named<QLabel>(controls.label, controls.caption.isEmpty() ? row_[field].DisplayLabel() : controls.caption);
+    return labels_[field.toUpper()] = Named<QLabel>(
+               controls.label, controls.caption.isEmpty() ? row_[field].DisplayLabel() : controls.caption);
 }
 
 // Null for a field without a lookup.

@@ -10,7 +10,8 @@ namespace {
 void DeleteAll(SClientDataSet& rows) {
     const WaitCursor waiting;
     const ControlsPause frozen(rows);
-    const ScopeExit reattach([&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
+    const ScopeExit reattach(
+        [&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
     for (rows.Last(); !rows.IsEmpty(); rows.Last()) rows.Delete();
 }
 
@@ -39,8 +40,10 @@ void BtnLogBorRegistro(TDtmNmPreno& data, TfrmFormaMaestro& form) {
     const ScopeExit reattach([&] { form.ZDtstLgFrm.Attach(rows, user); });
     TZDatasetLog log(application);
     log.Attach(rows, user);
-    if (application.session.gpStPerBor == "N") return application.prompts.Warn("Usuario No Tiene Permiso De Borrado");
-    if (application.prompts.Confirm("Realmente Desea Borrar Toda La Selección?", "Consulta Nómina")) DeleteAll(rows);
+    if (application.session.gpStPerBor == "N")
+        return application.prompts.Warn("Usuario No Tiene Permiso De Borrado");
+    if (application.prompts.Confirm("Realmente Desea Borrar Toda La Selección?", "Consulta Nómina"))
+        DeleteAll(rows);
 }
 
 }  // namespace zolmar::vexora

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/runtime/text.h"
-#include "platform/widgets/named.h"
+#include "platform/widgets/icons.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -13,8 +13,9 @@ constexpr const char* kLabelPrograms =
     R"("ZNmCentp", "ZNmTnomi", "ZNmConce", "ZNmNoved", "ZBiArbol","ZGnCcost", )"
     R"("ZAcNivel", "ZNmContr", "ZBiEmple","ZBiCargo","ZNmGprot", "ZGnTerce")";
 // The fields whose labels open those programs, in the same order.
-constexpr const char* kLabelFields[] = {"COD_CENP", "COD_TNOM", "COD_CONC", "SEC_CONC", "COD_ARBO", "COD_CCOS",
-                                        "DtfCodNive", "NRO_CONT", "COD_EMPL", "COD_CARG", "COD_GPRO", "COD_TERC"};
+constexpr const char* kLabelFields[] = {"COD_CENP", "COD_TNOM", "COD_CONC",   "SEC_CONC",
+                                        "COD_ARBO", "COD_CCOS", "DtfCodNive", "NRO_CONT",
+                                        "COD_EMPL", "COD_CARG", "COD_GPRO",   "COD_TERC"};
 
 // The name that a program knows its key by, and the field that holds it.
 constexpr std::pair<const char*, const char*> kKeys[] = {
@@ -41,7 +42,8 @@ void SiblingPrograms::BindLabels() {
     std::vector<QLabel*> labels;
     for (const char* field : kLabelFields) labels.push_back(&panel_.Label(field));
     ZInfAyudaPreno.AsignarEventosMouseDown(labels, PathsOf(kLabelPrograms));
-    for (const auto& [key, field] : kKeys) ZInfAyudaPreno.CrearLlavesInformacion(key, field, &panel_.Label(field));
+    for (const auto& [key, field] : kKeys)
+        ZInfAyudaPreno.CrearLlavesInformacion(key, field, &panel_.Label(field));
 }
 
 void SiblingPrograms::LblLinkNominaClick() {
@@ -56,8 +58,8 @@ QStringList SiblingPrograms::PathsOf(const QString& quotedNames) const {
     const QString credentials =
         session.gStCodiUsua + " " + session.gStPassUsua + " " + session.gStCodiEmpr + session.gStTipoUsuario;
     VariantArray answer;
-    form_.DCOMCnction->AppServer().BuscarPathProgramaArreglo({quotedNames}, credentials, session.gStTipoUsuario,
-                                                             session.gStCodiUsua, answer);
+    form_.DCOMCnction->AppServer().BuscarPathProgramaArreglo(
+        {quotedNames}, credentials, session.gStTipoUsuario, session.gStCodiUsua, answer);
     if (answer.size() < 2) throw Error("El servidor no respondió con las rutas de los programas");
     return FromCommaText(answer[1].AsString());
 }
@@ -71,7 +73,8 @@ void SiblingPrograms::LblLinkNominaMouseEnter() const {
 bool SiblingPrograms::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Enter) LblLinkNominaMouseEnter();
     if (event->type() == QEvent::Leave) LblLinkNominaMouseLeave();
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Guard(form_.application.prompts, [this] { LblLinkNominaClick(); });
     return false;
 }

@@ -89,11 +89,11 @@ public:
     // A program that is not known has an empty line.
     void BuscarPathProgramaArreglo(const VariantArray& programs, const QString&, const QString&,
                                    const QString&, VariantArray& answer) override {
-        QStringList lines;
-        for (const Variant& program : programs) {
-            const Answer row(
-                Data().Query("SELECT rut_prog FROM gn_progr WHERE UPPER(cod_prog) = UPPER(:programa)",
-                             {program.AsString().remove(u'"').trimmed()}));
+        QStringList names, lines;
+        for (const Variant& listed : programs) names << FromCommaText(listed.AsString());
+        for (const QString& name : names) {
+            const Answer row(Data().Query(
+                "SELECT rut_prog FROM gn_progr WHERE UPPER(cod_prog) = UPPER(:programa)", {name}));
             lines << paths_.Resolve(row.Text(u"rut_prog"));
         }
         answer = {"", ToCommaText(lines)};

@@ -109,6 +109,18 @@ std::vector<Table> SuiteTables() {
           {Text(255), "des_rgpr"},
           {kDate, "fec_rgpr"}},
          {"cod_empr, rmt_ipro"}},
+        // The audit log of the screens' datasets.
+        {"gn_logda",
+         {},
+         Stamped({{kSmall, "cod_empr!"},
+                  {kInteger, "sec_logd!"},
+                  {Text(30), "nom_tabl! nom_oper!"},
+                  {Text(255), "cod_prog ide_regi! val_llav!"},
+                  {"TEXT", "des_regi des_camb"}}),
+         {"cod_empr, nom_tabl", "ide_regi"}},
+        {"gn_notas", "cod_empr, cod_empl, sec_nota",
+         Stamped(
+             {{kSmall, "cod_empr"}, {kNumber, "cod_empl"}, {kInteger, "sec_nota"}, {"TEXT", "des_nota"}})},
         {"gn_traza",
          {},
          {{kInteger, "rmt_ipro!"}, {Text(8), "cod_usua!"}, {"TEXT", "des_traz"}},

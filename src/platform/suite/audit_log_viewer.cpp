@@ -25,7 +25,8 @@ QString Caption(AuditScope scope) {
 QString Statement(int company, const SClientDataSet& audited, AuditScope scope, const Variant& withheldKey) {
     QString where = QString("COD_EMPR = %1 AND NOM_TABL = ").arg(company) + Quote(audited.SMainTable);
     if (scope == AuditScope::Deletions) where += " AND NOM_OPER = 'Borrado'";
-    if (scope == AuditScope::CurrentRow) where += " AND IDE_REGI = " + Quote(TZDatasetLog::RowIdentity(audited));
+    if (scope == AuditScope::CurrentRow)
+        where += " AND IDE_REGI = " + Quote(TZDatasetLog::RowIdentity(audited));
     if (!withheldKey.IsNull()) where += " AND VAL_LLAV <> " + Quote(withheldKey.AsString());
     return "SELECT ACT_HORA, ACT_USUA, NOM_OPER, VAL_LLAV, DES_CAMB, DES_REGI FROM GN_LOGDA WHERE " + where +
            " ORDER BY ACT_HORA DESC, SEC_LOGD DESC";

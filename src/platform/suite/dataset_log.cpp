@@ -47,7 +47,8 @@ QString DescribeValues(const SClientDataSet& row, RowChange::Kind kind) {
     const bool changed = kind == RowChange::Kind::Update;
     QStringList parts;
     for (const auto& field : row.Fields()) {
-        if (field->Is(FieldDef::Calculated) || kUntold.contains(field->FieldName(), Qt::CaseInsensitive)) continue;
+        if (field->Is(FieldDef::Calculated) || kUntold.contains(field->FieldName(), Qt::CaseInsensitive))
+            continue;
         if (changed ? field->Value() == field->OldValue() : field->IsNull()) continue;
         parts << field->DisplayLabel() + ": " + (changed ? Shown(field->OldValue()) + " → " : "") +
                      Shown(field->Value());

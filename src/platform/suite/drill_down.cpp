@@ -35,7 +35,8 @@ void TZInfoAyuda::Open(const QLabel* label) {
 }
 
 bool TZInfoAyuda::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    if (event->type() != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
     Guard(prompts_, [&] { Open(static_cast<QLabel*>(watched)); });
     return true;

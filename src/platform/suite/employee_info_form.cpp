@@ -28,10 +28,11 @@ DataSetDef Employee() {
 DataSetDef Contracts() {
     return {.name = "CdsNmContr",
             .provider = "DtsPTemporal",
-            .statement = "SELECT C.NRO_CONT, C.IND_ACTI, C.FEC_INGR, C.FEC_DEJA, G.NOM_CARG FROM NM_CONTR C"
-                         " LEFT JOIN BI_CARGO G ON G.COD_EMPR = C.COD_EMPR AND G.COD_CARG = C.COD_CARG"
-                         " WHERE C.COD_EMPR = :PSM_COD_EMPR AND C.COD_EMPL = :PFL_COD_EMPL"
-                         " ORDER BY C.FEC_INGR DESC",
+            .statement =
+                "SELECT C.NRO_CONT, C.IND_ACTI, C.FEC_INGR, C.FEC_DEJA, G.NOM_CARG FROM NM_CONTR C"
+                " LEFT JOIN BI_CARGO G ON G.COD_EMPR = C.COD_EMPR AND G.COD_CARG = C.COD_CARG"
+                " WHERE C.COD_EMPR = :PSM_COD_EMPR AND C.COD_EMPL = :PFL_COD_EMPL"
+                " ORDER BY C.FEC_INGR DESC",
             .fields = {{"NRO_CONT", Text, 12, "Contrato"},
                        {"IND_ACTI", Text, 1, "Estado"},
                        {"FEC_INGR", FieldType::DateTime, 0, "Ingreso"},
@@ -48,7 +49,8 @@ TFrmInfoP50::TFrmInfoP50(Prompts& prompts, QWidget* parent)
     resize(640, 340);
     auto* form = new QFormLayout(this);
     for (const auto& field : employee_.Fields()) {
-        auto* edit = Named<DataEdit>("DBE" + field->FieldName().toLower(), prompts, employee_, field->FieldName());
+        auto* edit =
+            Named<DataEdit>("DBE" + field->FieldName().toLower(), prompts, employee_, field->FieldName());
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         form->addRow(field->DisplayLabel(), edit);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/suite/tree_data_module.h"
+#include "platform/widgets/icons.h"
 #include "platform/widgets/named.h"
 
 namespace zolmar {
@@ -26,8 +27,9 @@ std::optional<int> TZNivel::EjecutarFrmNiveles(int company, int tree, const QStr
     auto* view = Named<LevelTreeView>("TreeNiveles", prompts_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(NivelCaptura > 1 ? QString("Elija un elemento del nivel %1.").arg(NivelCaptura)
-                                                  : "Elija un elemento de cualquier nivel."));
+    layout->addWidget(new QLabel(NivelCaptura > 1
+                                     ? QString("Elija un elemento del nivel %1.").arg(NivelCaptura)
+                                     : "Elija un elemento de cualquier nivel."));
     layout->addWidget(view);
     layout->addWidget(buttons);
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "platform/widgets/icons.h"
 #include "platform/widgets/named.h"
 
 namespace zolmar {
@@ -50,7 +51,8 @@ QAction* MasterControls::Command(const char* name, const QString& text, const ch
     auto* action = Named<QAction>(name, icon, text, this);
     action->setShortcut(QKeySequence(shortcut));
     if (*shortcut)
-        action->setToolTip(action->iconText() + " (" + action->shortcut().toString(QKeySequence::NativeText) + ")");
+        action->setToolTip(action->iconText() + " (" + action->shortcut().toString(QKeySequence::NativeText) +
+                           ")");
     return action;
 }
 

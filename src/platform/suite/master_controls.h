@@ -42,7 +42,8 @@ protected:
     void SetRecordPanel(QWidget* panel);
 
 private:
-    QAction* Command(const char* name, const QString& text, const char* shortcut = "", const QIcon& icon = {});
+    QAction* Command(const char* name, const QString& text, const char* shortcut = "",
+                     const QIcon& icon = {});
     void BuildMenus();
     void BuildToolBar();
     void BuildBody();

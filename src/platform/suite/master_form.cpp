@@ -53,7 +53,8 @@ void TfrmFormaMaestro::FormCreate() {
     DBGFrm->SetDataSet(&rows);
     DBNFrm->SetDataSet(&rows);
     rows.Observe(&CdsTemporal, [this](DataEvent event, Field* field) { Follow(event, field); });
-    rowDeleteRule_ = std::exchange(rows.BeforeDelete, std::bind_front(&TfrmFormaMaestro::BeforeDeleteMaestro, this));
+    rowDeleteRule_ =
+        std::exchange(rows.BeforeDelete, std::bind_front(&TfrmFormaMaestro::BeforeDeleteMaestro, this));
     bound_ = true;
     ZDtstLgFrm.Attach(rows, application.session.gStCodiUsua);
     ListCompanies();
@@ -78,12 +79,13 @@ void TfrmFormaMaestro::cmbEmpresaChange() {
 
 void TfrmFormaMaestro::OpenUnfiltered() {
     DBQbe1->Inicializar(application.session.gBoUsuaAudi);
-    CdsTemporal.SetCommandText("SELECT COUNT(*) AS TOTAL FROM " + Rows().SMainTable + " WHERE COD_EMPR = :PSM_COD_EMPR");
+    CdsTemporal.SetCommandText("SELECT COUNT(*) AS TOTAL FROM " + Rows().SMainTable +
+                               " WHERE COD_EMPR = :PSM_COD_EMPR");
     CdsTemporal.Reopen({application.Tag});
     const int count = CdsTemporal["TOTAL"].AsInteger();
     const QString restriction = count > MostRowsUnfiltered ? " and 1=0 " : "";
     emptyStatement_ = restriction.isEmpty() ? QString() : DBQbe1->Statement(restriction);
-    LblAviso->setText("La empresa tiene " + FormatFloat("#,##0", count) +
+    LblAviso->setText("La empresa tiene " + FormatFloat(u"#,##0", count) +
                       " registros en esta tabla. Se necesita un filtro para verlos: pulse Filtrar (Ctrl+F).");
     DBQbe1->Zquery(restriction);
 }
@@ -147,10 +149,13 @@ void TfrmFormaMaestro::Export() {
         CdsTmpExpExcel.Open();
         ExportRows(CdsTmpExpExcel, Rows(), *path);
     }
-    const QString done = QString("Se exportaron %1 registros a %2").arg(CdsTmpExpExcel.RecordCount()).arg(*path);
+    const QString done =
+        QString("Se exportaron %1 registros a %2").arg(CdsTmpExpExcel.RecordCount()).arg(*path);
     // The base statement's joins can lose rows, and others may have changed the table meanwhile.
-    if (CdsTmpExpExcel.RecordCount() == Rows().RecordCount()) return application.prompts.Inform(done, Titulo());
-    application.prompts.Warn(done + QString(", pero la pantalla muestra %1").arg(Rows().RecordCount()), Titulo());
+    if (CdsTmpExpExcel.RecordCount() == Rows().RecordCount())
+        return application.prompts.Inform(done, Titulo());
+    application.prompts.Warn(done + QString(", pero la pantalla muestra %1").arg(Rows().RecordCount()),
+                             Titulo());
 }
 
 void TfrmFormaMaestro::ShowAuditLog(AuditScope scope) {
@@ -162,7 +167,8 @@ void TfrmFormaMaestro::ShowAuditLog(AuditScope scope) {
 
 void TfrmFormaMaestro::closeEvent(QCloseEvent* event) {
     if (!bound_ || !Rows().Editing()) return event->accept();
-    const bool leave = application.prompts.Confirm("Hay cambios sin guardar. ¿Desea salir sin guardarlos?", Titulo());
+    const bool leave =
+        application.prompts.Confirm("Hay cambios sin guardar. ¿Desea salir sin guardarlos?", Titulo());
     event->setAccepted(leave && Guard(application.prompts, [this] { Rows().Cancel(); }));
 }
 

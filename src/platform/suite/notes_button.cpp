@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/runtime/text.h"
+#include "platform/widgets/icons.h"
 #include "platform/widgets/named.h"
 
 namespace zolmar {
@@ -33,7 +34,8 @@ public:
     }
 
     void reject() override {
-        if (Draft().isEmpty() || environment_.prompts.Confirm("La nota no se ha guardado. ¿Desea descartarla?"))
+        if (Draft().isEmpty() ||
+            environment_.prompts.Confirm("La nota no se ha guardado. ¿Desea descartarla?"))
             QDialog::reject();
     }
 
@@ -63,8 +65,8 @@ private:
     void ShowNotes() {
         kept_->clear();
         for (notes_.First(); !notes_.Eof(); notes_.Next())
-            kept_->appendPlainText(notes_["ACT_HORA"].AsString() + " - " + notes_["ACT_USUA"].AsString() + "\n" +
-                                   notes_["DES_NOTA"].AsString() + "\n");
+            kept_->appendPlainText(notes_["ACT_HORA"].AsString() + " - " + notes_["ACT_USUA"].AsString() +
+                                   "\n" + notes_["DES_NOTA"].AsString() + "\n");
     }
 
     void Save() {

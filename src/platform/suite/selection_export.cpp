@@ -17,7 +17,8 @@ void ExportRows(SClientDataSet& rows, const SClientDataSet& shown, const QString
         for (int column = 0; column < std::ssize(styles); ++column) {
             const Variant value = rows.ValueAt(row, *rows.Fields()[column]);
             if (value.IsNull()) continue;
-            workbook.Set(row + 1, column, value.IsText() ? TrimRight(value.AsString()) : value, styles[column]);
+            workbook.Set(row + 1, column, value.IsText() ? TrimRight(value.AsString()) : value,
+                         styles[column]);
         }
     workbook.Save(path);
 }

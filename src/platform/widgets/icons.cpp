@@ -113,4 +113,13 @@ QIcon IconOf(Icon icon) {
     return QIcon(new StrokeEngine(DrawingOf(icon)));
 }
 
+QToolButton* IconButton(const QString& name, Icon icon, const QString& hint) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(IconOf(icon));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    return button;
+}
+
 }  // namespace zolmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QToolButton>
 
 namespace zolmar {
 
@@ -33,5 +34,7 @@ enum class Icon {
 };
 
 QIcon IconOf(Icon icon);
+// A button that shows only its icon, under its component name.
+QToolButton* IconButton(const QString& name, Icon icon, const QString& hint);
 
 }  // namespace zolmar
