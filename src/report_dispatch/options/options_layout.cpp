@@ -218,7 +218,7 @@ void LayOutOptions(OptionControls& controls, QWidget& form) {
     column->addWidget(controls.PageControl1, 1);
     column->addWidget(CommonPanel(controls));
     column->addWidget(controls.GaugeCorreo);
-    form.resize(840, 615);
+    form.resize(880, 610);
 }
 
 }  // namespace zolmar::vexora
