@@ -8,8 +8,12 @@ bool TqpSQLTableReference::IsValidNextToken(const TqpSQLTokenObj& token) const {
     return token.IsName() || token.IsFiller() || token.Is(stPeriod);
 }
 
+void TqpSQLTableReference::Interpret(const TokenPtr& token) {
+    if (token->IsName()) lastName_ = token;
+}
+
 void TqpSQLTableReference::CompleteParse() {
-    ShrinkWhile([](const TqpSQLTokenObj& token) { return !token.IsName(); });
+    ShrinkWhile([this](const TqpSQLTokenObj& token) { return &token != lastName_.get(); });
     name_.Mark();
 }
 

@@ -27,12 +27,13 @@ public:
 protected:
     bool IsValidFirstToken(const TqpSQLTokenObj& token) const override { return token.IsName(); }
     bool IsValidNextToken(const TqpSQLTokenObj& token) const override;
-    void Interpret(const TokenPtr&) override {}
+    void Interpret(const TokenPtr& token) override;
     void CompleteParse() override;
     void ReleaseParseData() override { name_.Forget(); }
 
 private:
     QualifiedName name_{*this};
+    TokenPtr lastName_;  // the window may also span the words of a hint
 };
 
 class TqpSQLStoredProcReference : public Call<TqpSQLDataReference, TqpSQLExpressionList> {
