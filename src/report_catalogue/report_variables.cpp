@@ -116,6 +116,7 @@ const QHash<QString, Reader> kVariables{
     {"gStLblSueBasi", Rule(&VariableRules::SalaryColumnCaption)},
     {"gStLblSueBasiTot", Rule(&VariableRules::SalaryTotalCaption)},
     {"gStLabelSueldo", Rule(&VariableRules::EtiquetaSueldo)},
+    {"gStFiltQBE", Rule(&VariableRules::FilterDescription)},
     {"gStDateFormat", [](TDtmRfpre&) { return Formats().shortDateFormat; }},
     {"gStObserva", [](TDtmRfpre&) { return Formats().currencyString; }},
     {"gStMensInst", [](TDtmRfpre& catalogue) { return catalogue.Message().MessageText(); }},

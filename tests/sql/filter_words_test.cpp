@@ -17,7 +17,8 @@ TEST(FilterWords, TranslatesOperatorsAndColumnsButNoValue) {
         {"A LIKE '%5!% !!%' ESCAPE '!'", "A Que contenga  '5% !'"},
         {"F < TO_DATE('2026-03-01 00:00:00', 'YYYY-MM-DD HH24:MI:SS')", "F Menor a 01/03/2026"},
     };
-    for (const auto& [condition, words] : cases) EXPECT_EQ(FilterInWords(condition, {{"cod_ccos", "Centro"}}), words);
+    for (const auto& [condition, words] : cases)
+        EXPECT_EQ(FilterInWords(condition, {{"cod_ccos", "Centro"}}), words);
 }
 
 }  // namespace

@@ -39,9 +39,16 @@ TEST(Select, FallsIntoItsClausesAndPrintsBack) {
 
 TEST(Select, TellsAnAliasFromTheRestOfItsValue) {
     const std::pair<QString, QString> aliases[] = {
-        {"A X", "X"},     {"A AS X", "X"},    {"UPPER(A) X", "X"},   {"A + B", ""},
-        {"A * B X", "X"}, {"A || B", ""},     {"COUNT(*) 'X'", "'X'"}, {"TOP 5 *", ""},
-        {"CASE WHEN A = 1 THEN B ELSE C END X", "X"}, {"(SELECT MAX(B) Y FROM U) X", "X"},
+        {"A X", "X"},
+        {"A AS X", "X"},
+        {"UPPER(A) X", "X"},
+        {"A + B", ""},
+        {"A * B X", "X"},
+        {"A || B", ""},
+        {"COUNT(*) 'X'", "'X'"},
+        {"TOP 5 *", ""},
+        {"CASE WHEN A = 1 THEN B ELSE C END X", "X"},
+        {"(SELECT MAX(B) Y FROM U) X", "X"},
     };
     for (const auto& [field, alias] : aliases) {
         Parsed sql("SELECT " + field + " FROM T");
@@ -52,8 +59,11 @@ TEST(Select, TellsAnAliasFromTheRestOfItsValue) {
 
 TEST(Select, TableListGivesNameAndAlias) {
     const std::pair<QString, QString> cases[] = {
-        {"T N WITH (NOLOCK)", "T/N"}, {"T WITH (NOLOCK)", "T/"}, {"dbo.T AS N", "T/N"},
-        {"T N {IF MSSQL} WITH (NOLOCK) {FI}", "T/N"}, {"T {IF MSSQL} WITH (NOLOCK) {FI} N", "T/"},
+        {"T N WITH (NOLOCK)", "T/N"},
+        {"T WITH (NOLOCK)", "T/"},
+        {"dbo.T AS N", "T/N"},
+        {"T N {IF MSSQL} WITH (NOLOCK) {FI}", "T/N"},
+        {"T {IF MSSQL} WITH (NOLOCK) {FI} N", "T/"},
         {"(SELECT A FROM U WITH (NOLOCK)) E", "SELECT/E"},
     };
     for (const auto& [from, expected] : cases) {
@@ -124,8 +134,14 @@ TEST(Parser, ReadsInsertUpdateAndDelete) {
 
 TEST(Parser, ReportsCompletionOnceOrKeepsAStatusCode) {
     const std::pair<QString, int> cases[] = {
-        {"SELECT A FROM T;", 0},      {"INSERT INTO T VALUES (1)", 0}, {"UPDATE T SET A = 1", 0}, {"DELETE FROM T", 0},
-        {"INSERT T VALUES (1)", 257}, {"UPDATE T WHERE A = 1", 257},   {"DELETE T", 257},         {"DELETE (", 258},
+        {"SELECT A FROM T;", 0},
+        {"INSERT INTO T VALUES (1)", 0},
+        {"UPDATE T SET A = 1", 0},
+        {"DELETE FROM T", 0},
+        {"INSERT T VALUES (1)", 257},
+        {"UPDATE T WHERE A = 1", 257},
+        {"DELETE T", 257},
+        {"DELETE (", 258},
     };
     for (const auto& [text, code] : cases) {
         Parsed sql(text);
@@ -183,7 +199,8 @@ TEST(Editing, PartsChangeInPlaceAndTheirListsFollow) {
     EXPECT_THAT([&] { fields[0]->SetFieldAlias("X Y"); }, FailsWith("Field alias: expected 1 actual 2"));
     EXPECT_THAT([&] { fields[2]->SetFieldName("G"); }, FailsWith("Can not change field attributes"));
     EXPECT_THAT([&] { select.StatementFields().SetAsString("Z, (1"); }, FailsWith("unfinished"));
-    EXPECT_EQ(sql.OnOneLine(), "SELECT N.A, D, F(C) X FROM T N ORDER BY A DESC NULLS LAST, B DESC NULLS LAST");
+    EXPECT_EQ(sql.OnOneLine(),
+              "SELECT N.A, D, F(C) X FROM T N ORDER BY A DESC NULLS LAST, B DESC NULLS LAST");
 }
 
 }  // namespace

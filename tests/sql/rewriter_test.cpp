@@ -44,7 +44,8 @@ TEST(Rewriter, SplicesBetweenMarkersAndLosesNoClause) {
 }
 
 TEST(Rewriter, ReadsTablesFieldsAndClauses) {
-    Parsed sql("SELECT P.A X, p.a, B FROM T P LEFT JOIN U ON B = ' WHERE ' WHERE B = 1 GROUP BY B ORDER BY A");
+    Parsed sql(
+        "SELECT P.A X, p.a, B FROM T P LEFT JOIN U ON B = ' WHERE ' WHERE B = 1 GROUP BY B ORDER BY A");
     EXPECT_EQ(sql.MainTable(), "P");
     EXPECT_TRUE(sql.HaveJoin());
     EXPECT_FALSE(Parsed("SELECT A FROM T WHERE A = ' JOIN '").HaveJoin());
@@ -52,9 +53,10 @@ TEST(Rewriter, ReadsTablesFieldsAndClauses) {
     EXPECT_EQ(sql.FieldNamesWithAlias().join(u' '), "X=P.A a=p.a B=B");
     EXPECT_EQ(sql.GetFieldNameInSentence("A"), "P.A");
     const auto& clauses = sql.SQLClauses;
-    EXPECT_THAT((QStringList{clauses.SelectFieldsString(), clauses.FromString(), clauses.JoinString(),
-                             clauses.WhereString(), clauses.GroupByString(), clauses.OrderByString()}),
-                testing::ElementsAre("P.A X, p.a, B", "FROM T P", "LEFT JOIN U ON B = ' WHERE '", "B = 1", "B", "A"));
+    EXPECT_THAT(
+        (QStringList{clauses.SelectFieldsString(), clauses.FromString(), clauses.JoinString(),
+                     clauses.WhereString(), clauses.GroupByString(), clauses.OrderByString()}),
+        testing::ElementsAre("P.A X, p.a, B", "FROM T P", "LEFT JOIN U ON B = ' WHERE '", "B = 1", "B", "A"));
     EXPECT_EQ(sql.Text().mid(clauses.WherePosition() - 1, 7), "WHERE B");
 
     EXPECT_EQ(TZSQLParser::PosToken("SELECT A FROM T", {"from"}), 10);
@@ -63,7 +65,8 @@ TEST(Rewriter, ReadsTablesFieldsAndClauses) {
 }
 
 TEST(Rewriter, CallsTheMainTableByName) {
-    EXPECT_EQ(TZSQLParser::TableAliasReplace("SELECT P.A, B, TP.C FROM T AS P, U TP WHERE P.D = 'P.X'").simplified(),
+    EXPECT_EQ(TZSQLParser::TableAliasReplace("SELECT P.A, B, TP.C FROM T AS P, U TP WHERE P.D = 'P.X'")
+                  .simplified(),
               "SELECT T.A, T.B, TP.C FROM T, U TP WHERE T.D = 'P.X'");
 }
 

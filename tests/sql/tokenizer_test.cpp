@@ -26,10 +26,13 @@ TEST(Tokenizer, TellsTheKindsApart) {
     const std::pair<QString, Found> cases[] = {
         {"'It''s'", {{stString, "It"}, {stString, "s"}}},
         {"\"a b\".año", {{stQuotedSymbol, "a b"}, {stPeriod, "."}, {stSymbol, "año"}}},
-        {":P:'x': 1", {{stParameter, "P"}, {stParameter, "x"}, {stParameter, ""}, {stDelimitier, " "}, {stNumber, "1"}}},
-        {"-1.5E+3#t-b€", {{stNumber, "-1.5E+3"}, {stSymbol, "#t"}, {stOther, "-"}, {stSymbol, "b"}, {stOther, "€"}}},
+        {":P:'x': 1",
+         {{stParameter, "P"}, {stParameter, "x"}, {stParameter, ""}, {stDelimitier, " "}, {stNumber, "1"}}},
+        {"-1.5E+3#t-b€",
+         {{stNumber, "-1.5E+3"}, {stSymbol, "#t"}, {stOther, "-"}, {stSymbol, "b"}, {stOther, "€"}}},
         {"/*/--a\n/* b", {{stComment, "/*/"}, {stComment, "--a"}, {stDelimitier, "\n"}, {stComment, "/* b"}}},
-        {"{if ORA} {FI}", {{stFiredacConditionStart, "{if ORA}"}, {stDelimitier, " "}, {stFiredacConditionEnd, "{FI}"}}},
+        {"{if ORA} {FI}",
+         {{stFiredacConditionStart, "{if ORA}"}, {stDelimitier, " "}, {stFiredacConditionEnd, "{FI}"}}},
         {"{X}", {{stOther, "{"}, {stSymbol, "X"}, {stOther, "}"}}},
     };
     for (const auto& [text, expected] : cases) {
@@ -46,7 +49,8 @@ TEST(Tokenizer, TellsTheKindsApart) {
 TEST(Tokenizer, RefusesOpenAndUnknownQuotes) {
     TqpBasicSQLParser tokenizer;
     tokenizer.SymbolQuotes = {{u']', qtSymbol, u'['}, {u'>', qtUnknown, u'<'}};
-    EXPECT_THAT([&] { tokenizer.SetText("[a"); }, FailsWith("No end quote (]) found in SQL text for start quote ([)"));
+    EXPECT_THAT([&] { tokenizer.SetText("[a"); },
+                FailsWith("No end quote (]) found in SQL text for start quote ([)"));
     EXPECT_THAT([&] { tokenizer.SetText("<a>"); }, FailsWith("The type of quote <<text>> is unknown"));
 }
 

@@ -107,6 +107,31 @@ QString TableListStatement(Engine engine) {
                                     : "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()";
 }
 
+QString TableFactStatement(TableFact fact, Engine engine) {
+    static const QString kSqliteTable =
+        "WITH t AS (SELECT name, :schema FROM sqlite_master WHERE name = :name COLLATE NOCASE) ";
+    static const QStringList kSqlite{
+        "SELECT t.name, c.name, '' FROM t, pragma_table_info(t.name) c ORDER BY c.cid",
+        "SELECT t.name, c.name, '' FROM t, pragma_table_info(t.name) c WHERE c.pk > 0 ORDER BY c.pk",
+        R"(SELECT 'FK_' || t.name || '_' || k.id, k."from", k."table" )"
+        "FROM t, pragma_foreign_key_list(t.name) k ORDER BY k.id, k.seq"};
+    static const QString kPostgresTable =
+        "WITH t AS (SELECT c.oid, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE LOWER(n.nspname) = LOWER(COALESCE(NULLIF(:schema, ''), current_schema())) "
+        "AND LOWER(c.relname) = LOWER(:name)) ";
+    static const QString kKeys =
+        "SELECT k.conname, a.attname, r.relname FROM t JOIN pg_constraint k ON k.conrelid = t.oid "
+        "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = ANY (k.conkey) "
+        "LEFT JOIN pg_class r ON r.oid = k.confrelid "
+        "WHERE k.contype = '%1' ORDER BY k.conname, array_position(k.conkey, a.attnum)";
+    static const QStringList kPostgres{
+        "SELECT t.relname, a.attname, '' FROM t JOIN pg_attribute a ON a.attrelid = t.oid "
+        "WHERE a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
+        kKeys.arg("p"), kKeys.arg("f")};
+    const auto index = static_cast<int>(fact);
+    return engine == Engine::Sqlite ? kSqliteTable + kSqlite[index] : kPostgresTable + kPostgres[index];
+}
+
 QString NewDatabaseStatement(Engine engine) {
     // With a write-ahead log, readers and the writer don't wait for each other.
     return engine == Engine::Sqlite ? "PRAGMA journal_mode = WAL" : "";

@@ -21,6 +21,10 @@ QByteArray BeginSnapshotCommand(Engine engine);
 QString ColumnType(const QString& type, Engine engine);
 // Gives one row for each table.
 QString TableListStatement(Engine engine);
+enum class TableFact { Columns, PrimaryKey, ForeignKeys };
+// Takes a schema and a table. Gives for each column, in order: the name of the table or key, the
+// column, and the table that a foreign key refers to. SQLite has no schemas, and its keys no names.
+QString TableFactStatement(TableFact fact, Engine engine);
 // To run on a new database before its tables are made; empty when there is nothing to do.
 QString NewDatabaseStatement(Engine engine);
 

@@ -1,6 +1,7 @@
 #include "report_catalogue/functions/variable_rules.h"
 
 #include "platform/runtime/text.h"
+#include "sql/rewrite/filter_description.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -70,6 +71,23 @@ QString VariableRules::EtiquetaSueldo() {
     if (salaryType.isEmpty() || contractType.isEmpty()) return kBasicSalary;
     if (salaryType == u'I') return kIntegralSalary;
     return QStringView(u"ASU").contains(contractType.front()) ? kApprenticeSupport : kBasicSalary;
+}
+
+QString VariableRules::FilterDescription() {
+    // Each parameter, and what the description makes of its name.
+    static constexpr std::pair<const char*, const char*> kParameters[] = {
+        {"P_COD_EMPR", ":P_Código Empresa"},
+        {"PDT_ACT_HORA_INIC", ":PDT_Fecha_INIC"},
+        {"PDT_ACT_HORA_FINA", ":PDT_Fecha_FINA"},
+    };
+    SClientDataSet& query = catalogue_.data.QryNmPreno;
+    const SClientDataSet& company = catalogue_.data.QryEmpresa;
+    QString words = TZAnFiltro().AnalizarFiltro(query.RemoteServer, query, company["COD_EMPR"].AsInteger(),
+                                                company["PAI_EMPR"].AsInteger(), "WHERE");
+    for (const auto& [name, placeholder] : kParameters)
+        if (const Param* parameter = query.FindParam(name))
+            words.replace(placeholder, parameter->value.AsString(), Qt::CaseInsensitive);
+    return words;
 }
 
 }  // namespace zolmar::vexora

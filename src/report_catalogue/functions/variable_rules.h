@@ -25,6 +25,9 @@ public:
     // By the contract's terms at the end of the range.
     QString EtiquetaSueldo();
 
+    // The screen's filter in words.
+    QString FilterDescription();
+
 private:
     QString ContractDate(const char* column);
 };

@@ -7,12 +7,12 @@ namespace zolmar::vexora {
 namespace {
 
 void Tell(const TdllNode& notified, TdllNode* changed, ListAction action, NodeRelation relation) {
-    // Those who are told move to other nodes, so the walk goes over a copy.
+    // Those who are told move to other nodes, so the walk goes over a copy, and each must check
+    // that it still stands here.
     const std::vector<TdllNotifyRecord> records = notified.dllnNotifiers;
     for (const TqpNotificationPass pass : {npFirstPass, npSecondPass})
         for (const TdllNotifyRecord& record : records)
-            if (record.dllNotifyPass == pass && std::ranges::count(notified.dllnNotifiers, record) > 0)
-                record.dllRequester->NodeChanged(changed, action, relation);
+            if (record.dllNotifyPass == pass) record.dllRequester->NodeChanged(changed, action, relation);
 }
 
 void NotifyChange(TdllNode* node, ListAction action) {

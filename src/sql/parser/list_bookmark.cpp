@@ -51,10 +51,10 @@ void TqpDoubleListBookmark::DetachFromOwner() {
     list_ = nullptr;
 }
 
-void TqpDoubleListBookmark::NodeChanged(TdllNode* changed, ListAction action, NodeRelation relation) {
+void TqpDoubleListBookmark::NodeChanged(TdllNode* changed, ListAction action, NodeRelation) {
     if (action == ListAction::Cleared)
         Place(list_->Head());
-    else if (action == ListAction::Deleted && relation == NodeRelation::Itself)
+    else if (action == ListAction::Deleted && changed == cursor_)
         Place(changed->dllnNext);
 }
 

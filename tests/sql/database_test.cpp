@@ -1,0 +1,85 @@
+#include "platform/server/engine_catalogue.h"
+#include "sql/parsed.h"
+#include "support/test_database.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using Dictionary = BareTest;
+ON_BOTH_ENGINES(Dictionary);
+
+TEST_P(Dictionary, LoadsColumnsAndKeysFromTheCatalogue) {
+    database.Execute("CREATE TABLE keyless (a INTEGER, rmt_b INTEGER UNIQUE, rmt_c INTEGER)");
+    database.Execute(
+        "CREATE TABLE keyed (rmt_own INTEGER, rmt_b INTEGER REFERENCES keyless (rmt_b), x INTEGER, "
+        "PRIMARY KEY (rmt_b, rmt_own))");
+    Database direct(database.Alias());
+    EngineCatalogue catalogue(direct);
+    TZDiccTables tables;
+    tables.Connection = &catalogue;
+    tables.Add("gn_empre ");
+    EXPECT_EQ(tables.getTableFieldName("GN_EMPRE", "Cod_Empr", true), "gn_empre.Cod_Empr");
+    EXPECT_EQ(tables.Find("GN_EMPRE")->TablePK.AsString(), "");
+
+    tables.FetchOnAddOptions.insert(zdFaoKeyFields);
+    for (const char* name : {"KEYED", "keyless", "missing", "GN_EMPRE"}) tables.Add(name);
+    const TZDiccTableItem& keyed = *tables.Find("keyed");
+    EXPECT_EQ(keyed.TablePK.AsString(), "rmt_b;rmt_own");
+    ASSERT_EQ(keyed.TableFKList.Items().size(), 1u);
+    EXPECT_EQ(keyed.TableFKList.Items().begin()->second.ReferenceTable, "keyless");
+    EXPECT_EQ(keyed.TableFieldRMT, "RMT_OWN");
+    EXPECT_EQ(tables.Find("keyless")->TableFieldRMT, "rmt_b");
+    EXPECT_FALSE(tables.Find("missing")->isValid());
+    EXPECT_EQ(tables.Find("GN_EMPRE")->TablePK.AsString(), "");
+
+    database.Execute("DELETE FROM gn_psegu");
+    database.Execute("INSERT INTO gn_psegu (cod_usua, nom_sque) VALUES ('ADMIN', ' public')");
+    tables.Add("nm_conce");
+    EXPECT_EQ(tables.SchemaName(), "public");
+    EXPECT_TRUE(tables.ContainsKeyValue("nm_conce", "nom_conc"));
+}
+
+TEST_P(Dictionary, ServerFailureLeavesTheTableWithoutColumns) {
+    connection->Open();
+    TZDiccTables tables;
+    tables.DCOMConnection = connection.get();
+    tables.Add("missing");
+    EXPECT_FALSE(tables.Find("missing")->isValid());
+
+    SDCOMConnection broken([]() -> std::unique_ptr<AppServer> { throw Error("sin red"); });
+    VariantArray data;
+    QString error;
+    EXPECT_EQ(TZDiccTables::ExecRemoteFunctionTS(broken, "F", {}, data, error), 1);
+    EXPECT_EQ(error, "Error al llamar la función remota 'F'\r\nError: sin red");
+}
+
+using Rewritten = SampleTest;
+ON_BOTH_ENGINES(Rewritten);
+
+// COD_EMPR and COD_CONC are in both tables, so a column left unqualified would be refused.
+TEST_P(Rewritten, StatementsGiveTheRowsOfTheHandWrittenOne) {
+    const auto expected = database.Rows(
+        "SELECT p.cod_conc, SUM(p.val_acum) FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_conc IN "
+        "(SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'E') GROUP BY p.cod_conc ORDER BY 1");
+    ASSERT_GT(expected.size(), 1u);
+    connection->Open();
+    for (const QString from :
+         {"nm_preno p", "nm_preno p, (SELECT 1 one FROM gn_empre WHERE cod_empr = 1) e"}) {
+        const QString column = from.contains(u',') ? "p." : "";
+        Parsed sql(QString("select cod_conc, sum(val_acum) from %1 where %2cod_empr = 1 or %2cod_empr = -1 "
+                           "group by %2cod_conc order by 1")
+                       .arg(from, column));
+        sql.DiccTablas().DCOMConnection = connection.get();
+        sql.CompleteFieldNames = true;
+        sql.Joins.SQLLabel = "L";
+        auto& parts = sql.Joins[sql.Joins.Add("nm_conce")].Parts;
+        parts.Add("p.cod_empr", "cod_empr");
+        parts.Add("p.cod_conc", "cod_conc");
+        parts.Add("tip_conc", FieldType::Text, "E", 1, 1, zspOCAnd);
+        EXPECT_EQ(database.Rows(sql.SQLParsed()), expected) << sql.SQLParsed().toStdString();
+        EXPECT_EQ(database.Rows(TZSQLParser::TableAliasReplace(sql.SQLParsed())), expected);
+    }
+}
+
+}  // namespace
+}  // namespace zolmar::vexora
