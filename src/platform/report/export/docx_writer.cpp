@@ -94,7 +94,7 @@ QString Table(const PreparedPages& pages, const ExactGrid& grid) {
     QString xml =
         R"(<w:tbl><w:tblPr><w:tblLayout w:type="fixed"/><w:tblCellMar><w:left w:w="30" w:type="dxa"/>)"
         R"(<w:right w:w="30" w:type="dxa"/></w:tblCellMar></w:tblPr><w:tblGrid>)";
-    for (const GridColumn& column : grid.columns)
+    for (const PageColumn& column : grid.columns)
         xml += QString(R"(<w:gridCol w:w="%1"/>)").arg(Twips(column.Width()));
     xml += "</w:tblGrid>";
     for (const GridRow& row : grid.rows) {

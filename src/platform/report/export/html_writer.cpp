@@ -63,7 +63,7 @@ QString PageHtml(const PreparedPages& pages, const PreparedPage& page) {
                         .arg(Length(item.box.left() - left), Length(item.box.top() - pages.Paper.margin),
                              Length(item.box.width()), Length(item.box.height()));
     html += R"(<table style="width:)" + Length(grid.columns.back().right - left) + R"(">)";
-    for (const GridColumn& column : grid.columns)
+    for (const PageColumn& column : grid.columns)
         html += R"(<col style="width:)" + Length(column.Width()) + R"(">)";
     for (const GridRow& row : grid.rows) {
         html += "\n<tr style=\"height:" + Length(row.height) + R"(">)";

@@ -55,17 +55,17 @@ GridRows RowsOf(const PreparedPages& pages, const PreparedPage& page, bool withR
     return rows;
 }
 
-GridColumn ExtentOf(const GridCell& cell) {
+PageColumn ExtentOf(const GridCell& cell) {
     return {cell.item.box.left(), cell.item.box.right()};
 }
 
-double Overlap(GridColumn one, GridColumn other) {
+double Overlap(PageColumn one, PageColumn other) {
     return std::min(one.right, other.right) - std::max(one.left, other.left);
 }
 
 // The column it overlaps most, and those beside it of which it covers at least half.
 void Span(GridCell& cell, const GridColumns& columns) {
-    const auto overlap = [&](GridColumn column) { return Overlap(column, ExtentOf(cell)); };
+    const auto overlap = [&](PageColumn column) { return Overlap(column, ExtentOf(cell)); };
     const auto covers = [&](int index) {
         return index >= 0 && index < std::ssize(columns) &&
                overlap(columns[index]) > columns[index].Width() / 2;
@@ -142,7 +142,7 @@ GridColumns ReportColumns(const PageRun& run) {
         int uses = 0;
         auto operator<=>(const Claim&) const = default;
     };
-    std::map<GridColumn, Claim> claims;
+    std::map<PageColumn, Claim> claims;
     run.ForEach([&](int index) {
         for (const GridRow& row : RowsOf(run.Pages(), run.Pages().Page(index), false))
             for (const GridCell& cell : row.cells) {
@@ -151,11 +151,11 @@ GridColumns ReportColumns(const PageRun& run) {
                          std::max(claim.fullestRow, row.cells.size()), claim.uses + 1};
             }
     });
-    std::vector<std::pair<GridColumn, Claim>> ranked(claims.begin(), claims.end());
-    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<GridColumn, Claim>::second);
+    std::vector<std::pair<PageColumn, Claim>> ranked(claims.begin(), claims.end());
+    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<PageColumn, Claim>::second);
     GridColumns columns;
     for (const auto& candidate : ranked) {
-        const auto collides = [&](GridColumn taken) {
+        const auto collides = [&](PageColumn taken) {
             return Overlap(taken, candidate.first) > kEdgeTolerance;
         };
         if (std::ranges::none_of(columns, collides)) columns.push_back(candidate.first);

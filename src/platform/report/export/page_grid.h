@@ -21,15 +21,15 @@ struct GridRow {
 
 using GridRows = std::vector<GridRow>;
 
-struct GridColumn {
+struct PageColumn {
     double left;
     double right;
 
     double Width() const { return right - left; }
-    auto operator<=>(const GridColumn&) const = default;
+    auto operator<=>(const PageColumn&) const = default;
 };
 
-using GridColumns = std::vector<GridColumn>;
+using GridColumns = std::vector<PageColumn>;
 
 // The columns that a reader sees in the report's tables, the same for all of its pages.
 GridColumns ReportColumns(const PageRun& run);

@@ -36,7 +36,7 @@ void WriteCell(Workbook& book, int row, const GridCell& cell, const ViewStyle& v
 void WritePicture(Workbook& book, int row, const PageItem& item, const QImage& image,
                   const GridColumns& columns) {
     const auto column =
-        std::ranges::count_if(columns, [&](GridColumn each) { return each.right <= item.box.left(); });
+        std::ranges::count_if(columns, [&](PageColumn each) { return each.right <= item.box.left(); });
     QImage copy = image;
     copy.setDotsPerMeterX(qRound(kScreenDotsPerMillimetre * 1000));
     copy.setDotsPerMeterY(copy.dotsPerMeterX());
