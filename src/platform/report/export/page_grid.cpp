@@ -64,7 +64,7 @@ double Overlap(PageColumn one, PageColumn other) {
 }
 
 // The column it overlaps most, and those beside it of which it covers at least half.
-void Span(GridCell& cell, const GridColumns& columns) {
+void Span(GridCell& cell, const PageColumns& columns) {
     const auto overlap = [&](PageColumn column) { return Overlap(column, ExtentOf(cell)); };
     const auto covers = [&](int index) {
         return index >= 0 && index < std::ssize(columns) &&
@@ -78,7 +78,7 @@ void Span(GridCell& cell, const GridColumns& columns) {
 
 // A cell whose columns are all taken goes to a row below: moved sideways, an amount would stand
 // under another heading.
-GridRows InColumns(GridRows loose, const GridColumns& columns) {
+GridRows InColumns(GridRows loose, const PageColumns& columns) {
     GridRows rows;
     for (GridRow& row : loose) {
         rows.push_back({.top = row.top, .height = row.height});
@@ -99,11 +99,11 @@ GridRows InColumns(GridRows loose, const GridColumns& columns) {
     return rows;
 }
 
-GridColumns ColumnsAtEveryEdge(const GridRows& rows, const PageSetup& paper) {
+PageColumns ColumnsAtEveryEdge(const GridRows& rows, const PageSetup& paper) {
     std::set<double> edges{paper.margin, paper.width - paper.margin};
     for (const GridRow& row : rows)
         for (const GridCell& cell : row.cells) edges.insert({cell.item.box.left(), cell.item.box.right()});
-    GridColumns columns;
+    PageColumns columns;
     double left = *edges.begin();
     for (const double edge : edges)
         if (edge - left > kEdgeTolerance) columns.push_back({std::exchange(left, edge), edge});
@@ -135,7 +135,7 @@ QStringList PageHeaderTexts(const PreparedPage& page) {
 }  // namespace
 
 // The rows with most cells are the tables' own, so their cells have the first claim to be columns.
-GridColumns ReportColumns(const PageRun& run) {
+PageColumns ReportColumns(const PageRun& run) {
     struct Claim {
         bool outsideFooter = false;
         std::size_t fullestRow = 0;
@@ -153,7 +153,7 @@ GridColumns ReportColumns(const PageRun& run) {
     });
     std::vector<std::pair<PageColumn, Claim>> ranked(claims.begin(), claims.end());
     std::ranges::stable_sort(ranked, std::greater{}, &std::pair<PageColumn, Claim>::second);
-    GridColumns columns;
+    PageColumns columns;
     for (const auto& candidate : ranked) {
         const auto collides = [&](PageColumn taken) {
             return Overlap(taken, candidate.first) > kEdgeTolerance;
@@ -164,7 +164,7 @@ GridColumns ReportColumns(const PageRun& run) {
     return columns;
 }
 
-GridRows TextGrid(const PreparedPages& pages, const PreparedPage& page, const GridColumns& columns) {
+GridRows TextGrid(const PreparedPages& pages, const PreparedPage& page, const PageColumns& columns) {
     GridRows rows = InColumns(RowsOf(pages, page, false), columns);
     for (GridRow& row : rows)
         for (GridCell& cell : row.cells) {

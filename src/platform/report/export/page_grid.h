@@ -29,12 +29,12 @@ struct PageColumn {
     auto operator<=>(const PageColumn&) const = default;
 };
 
-using GridColumns = std::vector<PageColumn>;
+using PageColumns = std::vector<PageColumn>;
 
 // The columns that a reader sees in the report's tables, the same for all of its pages.
-GridColumns ReportColumns(const PageRun& run);
+PageColumns ReportColumns(const PageRun& run);
 // The texts of a page in such columns.
-GridRows TextGrid(const PreparedPages& pages, const PreparedPage& page, const GridColumns& columns);
+GridRows TextGrid(const PreparedPages& pages, const PreparedPage& page, const PageColumns& columns);
 
 // Visits the pages as one table, without what they only repeat: reprinted heads, page footers
 // but the last, and page headers that differ from the one before in no more than the page number.
@@ -43,7 +43,7 @@ void ForEachContinuousPage(const PageRun& run, const std::function<void(const Pr
 // A page that keeps its looks: every edge starts a column, and the cells leave no gaps. An empty
 // cell has the style -1.
 struct ExactGrid {
-    GridColumns columns;
+    PageColumns columns;
     GridRows rows;
 };
 ExactGrid ExactGridOf(const PreparedPages& pages, const PreparedPage& page);

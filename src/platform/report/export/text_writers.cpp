@@ -31,7 +31,7 @@ std::vector<qsizetype> ColumnStarts(const GridRows& rows, int columns) {
 }  // namespace
 
 void WriteCsv(const PageRun& run, QIODevice& out) {
-    const GridColumns columns = ReportColumns(run);
+    const PageColumns columns = ReportColumns(run);
     ForEachContinuousPage(run, [&](const PreparedPage& page) {
         for (const GridRow& row : TextGrid(run.Pages(), page, columns)) {
             QStringList fields(std::ssize(columns), QString());
@@ -42,7 +42,7 @@ void WriteCsv(const PageRun& run, QIODevice& out) {
 }
 
 void WriteText(const PageRun& run, QIODevice& out) {
-    const GridColumns columns = ReportColumns(run);
+    const PageColumns columns = ReportColumns(run);
     run.ForEach([&](int index) {
         if (index != run.Chosen().front()) out.write("\f");
         const GridRows rows = TextGrid(run.Pages(), run.Pages().Page(index), columns);

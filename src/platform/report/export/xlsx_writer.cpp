@@ -34,7 +34,7 @@ void WriteCell(Workbook& book, int row, const GridCell& cell, const ViewStyle& v
 }
 
 void WritePicture(Workbook& book, int row, const PageItem& item, const QImage& image,
-                  const GridColumns& columns) {
+                  const PageColumns& columns) {
     const auto column =
         std::ranges::count_if(columns, [&](PageColumn each) { return each.right <= item.box.left(); });
     QImage copy = image;
@@ -49,7 +49,7 @@ void WritePicture(Workbook& book, int row, const PageItem& item, const QImage& i
 
 void WriteXlsx(const PageRun& run, QIODevice& out) {
     const PreparedPages& pages = run.Pages();
-    const GridColumns columns = ReportColumns(run);
+    const PageColumns columns = ReportColumns(run);
     Workbook book;
     for (int column = 0; column < std::ssize(columns); ++column)
         book.SetColumnWidth(column, std::min(columns[column].Width() / kMillimetresPerCharacter, 250.0));
