@@ -1,5 +1,8 @@
 #include "host/module.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "mailing/mail_data_module.h"
 #include "mailing/message_dialog.h"
 #include "mailing/progress_window.h"
@@ -53,6 +56,15 @@ void Module::CrearFormas(Application& application) {
     Create(FrmProgress, screen);
     Create(FrmProgreso, application, screen);
     Create(Captura, application, screen);
+}
+
+void Module::Unload(std::unique_ptr<Module> module) {
+    ReportDesk& reports = module->FrmNmPreno->Reports();
+    if (!reports.InUse()) return;
+    // The host may now destroy the frame that held the window.
+    module->FrmNmPreno->setParent(nullptr);
+    reports.Abandon(
+        [doomed = module.release()] { QTimer::singleShot(0, qApp, [doomed] { delete doomed; }); });
 }
 
 Module::~Module() {

@@ -24,6 +24,10 @@ public:
     Module& operator=(const Module&) = delete;
     ~Module();
 
+    // Frees the module. When that is asked for from inside a report or mailing run, its window goes
+    // at once and the rest as soon as the run has unwound.
+    static void Unload(std::unique_ptr<Module> module);
+
     // In the order of their creation. The options form FrmRep belongs to the main form.
     std::unique_ptr<TDtmNmPreno> DtmNmPreno;
     std::unique_ptr<TDtmGnArbol> DtmGnArbol;

@@ -39,6 +39,8 @@ void MailingRun::EnviarComprobantesCorreo(TFrmProgreso& progress, SlipOrder orde
     order.from = data_.gFecDesd;
     order.to = data_.gfecHast;
     if (IsAutomatic() || AskForMessage(order, offerTrace)) EjecutarEnvioCorreo(progress, std::move(order));
+} catch (const Abort&) {
+    throw;
 } catch (const std::exception& error) {
     application_.prompts.ShowError("Se ha producido un error en el envio de correo " + MessageOf(error));
 }
@@ -66,7 +68,7 @@ void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
 
     QStringList problems;
     if (const auto failure = RunJob(progress, order)) problems << *failure;
-    if (abandoned_) return;
+    if (abandoned_) throw Abort();
     // Each step runs whatever became of the one before, and no failure hides another.
     for (const auto step : {&MailingRun::ShowTrace, &MailingRun::ClearProcessRows}) {
         try {

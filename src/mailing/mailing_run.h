@@ -14,9 +14,9 @@ public:
     explicit MailingRun(TDtmNmPreno& data) : data_(data), application_(data.application) {}
 
     // `order` brings the statement and the options form's choices; the rest is filled in here.
-    // It never throws: every failure is shown.
+    // Every failure is shown, not thrown.
     void EnviarComprobantesCorreo(TFrmProgreso& progress, SlipOrder order, bool offerTrace);
-    // Makes a run in progress stop waiting, without a word; the server's job goes on.
+    // Makes a run in progress stop waiting and end in an Abort; the server's job goes on.
     void Abandon() { abandoned_ = true; }
 
 private:

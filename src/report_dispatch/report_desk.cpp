@@ -1,6 +1,7 @@
 #include "report_dispatch/report_desk.h"
 
 #include "mailing/mailing_run.h"
+#include "platform/runtime/scope_exit.h"
 #include "report_catalogue/report_catalogue.h"
 #include "report_dispatch/approval.h"
 #include "report_dispatch/dialogs/slip_message_dialog.h"
@@ -33,6 +34,11 @@ void ReportDesk::Connect(TFrmNmMsjInst& message, TFrmComFlex& fixedConcepts, TFr
 }
 
 void ReportDesk::ManejoReporte(Output output) {
+    inUse_ = true;
+    const ScopeExit release([this] {
+        inUse_ = false;
+        if (whenFree_) whenFree_();
+    });
     form_->GrbNomina->setVisible(MayApprove(data_));
     form_->RdGrpSalida->SetItemIndex(output == Output::Preview ? TFrmRep::kPreviewItem : TFrmRep::kPrintItem);
     form_->ChkComFlex->setChecked(false);
@@ -49,9 +55,11 @@ void ReportDesk::GenerarReporte() {
     DispatchReports(*parts_);
 }
 
-void ReportDesk::Abandon() {
+void ReportDesk::Abandon(std::function<void()> whenFree) {
+    whenFree_ = std::move(whenFree);
     mailing_->Abandon();
-    form_->close();
+    for (QDialog* dialog : form_->findChildren<QDialog*>()) dialog->hide();
+    form_->hide();
 }
 
 }  // namespace zolmar::vexora

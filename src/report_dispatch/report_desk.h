@@ -28,9 +28,10 @@ public:
     void ManejoReporte(Output output);
     // Runs the ticked reports.
     void GenerarReporte();
-    // For an unload: closes the form and stops waiting for a mailing. The desk must still outlive
-    // the call of ManejoReporte.
-    void Abandon();
+    // Whether a call of ManejoReporte is under way, which the desk must outlive.
+    bool InUse() const { return inUse_; }
+    // For an unload: closes the form and stops waiting for a mailing. `whenFree` runs as that call ends.
+    void Abandon(std::function<void()> whenFree);
 
     TFrmRep& FrmRep() { return *form_; }
 
@@ -41,6 +42,8 @@ private:
     std::unique_ptr<TFrmRep> form_;
     std::unique_ptr<MailingRun> mailing_;
     std::optional<DispatchParts> parts_;
+    bool inUse_ = false;
+    std::function<void()> whenFree_;
 };
 
 }  // namespace zolmar::vexora

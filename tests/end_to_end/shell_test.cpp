@@ -26,14 +26,17 @@ TEST(Shell, BadInputGivesOneMessageAndChangesNothing) {
              {{}, "Falta la opción --database"}}) {
         QProcess shell;
         shell.setEnvironment(QProcess::systemEnvironment() << "ZOLMAR_PASSWORD=secreto");
-        shell.start(BuiltPath("bin/zolmar-shell"), arguments + QStringList{"--user", "ADMIN", "--company", "1", "--home", folder.filePath("home")});
+        shell.start(
+            BuiltPath("bin/zolmar-shell"),
+            arguments + QStringList{"--user", "ADMIN", "--company", "1", "--home", folder.filePath("home")});
         ASSERT_TRUE(shell.waitForFinished(-1));
         const QString told = shell.readAllStandardError();
         EXPECT_EQ(shell.exitCode(), 1);
         EXPECT_THAT(told, testing::AllOf(HasText(message), testing::Not(HasText("secreto"))));
         EXPECT_EQ(told.count(u'\n'), 1);
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"broken.db"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"broken.db"});
 }
 
 }  // namespace

@@ -21,9 +21,12 @@ Function* Exported(const char* name) {
 }
 
 TEST(Library, ExportsItsTwelveFunctionsAndNothingElse) {
-    EXPECT_THAT(RunProgram("nm", {"--dynamic", "--defined-only", "--just-symbols", ModulePath()}).split(u'\n', Qt::SkipEmptyParts),
-                testing::UnorderedElementsAre("CambiarTamanoW", "CambiarTamano", "CambiarAltura", "getServerPublicTW", "getServerNameNetW", "getServerGuidNetW",
-                                              "ZOpLoadDllW", "getServerPublicT", "getServerNameNet", "getServerGuidNet", "ZOpUnLoadDll", "ZOpLoadDll"));
+    EXPECT_THAT(RunProgram("nm", {"--dynamic", "--defined-only", "--just-symbols", ModulePath()})
+                    .split(u'\n', Qt::SkipEmptyParts),
+                testing::UnorderedElementsAre("CambiarTamanoW", "CambiarTamano", "CambiarAltura",
+                                              "getServerPublicTW", "getServerNameNetW", "getServerGuidNetW",
+                                              "ZOpLoadDllW", "getServerPublicT", "getServerNameNet",
+                                              "getServerGuidNet", "ZOpUnLoadDll", "ZOpLoadDll"));
 }
 
 TEST(Library, AnswersWhileNothingIsLoaded) {

@@ -58,11 +58,13 @@ private:
 class FakeClock : public Clock {
 public:
     DateTime start{QDate(2026, 3, 31), QTime(10, 30)};
+    // Each wait lets this many times its length pass.
+    int speed = 1;
 
     DateTime Now() const override { return start.AddSeconds(elapsed_ / 1000); }
     std::chrono::milliseconds Ticks() const override { return std::chrono::milliseconds(elapsed_); }
     void Wait(std::chrono::milliseconds time) override {
-        elapsed_ += time.count();
+        elapsed_ += time.count() * speed;
         QCoreApplication::processEvents();
         std::this_thread::yield();
     }

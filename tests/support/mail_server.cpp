@@ -36,9 +36,10 @@ std::vector<ReceivedMail> ReadMails(const QString& folder) {
     return mails;
 }
 
-TestMailServer::TestMailServer(const SuitePaths& home, Security security) {
+TestMailServer::TestMailServer(const SuitePaths& home, Kind kind) {
     QStringList arguments{SourcePath("tests/support/mail_server.py"), folder_.path()};
-    if (security == Security::SelfSignedTls) {
+    if (kind == Kind::Silent) arguments << "silent";
+    if (kind == Kind::SelfSignedTls) {
         arguments << folder_.filePath("certificate") << folder_.filePath("key");
         RunProgram("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
                                "-out", arguments[2], "-keyout", arguments[3]});
@@ -49,7 +50,7 @@ TestMailServer::TestMailServer(const SuitePaths& home, Security security) {
             throw Error("The mail server did not start: " + process_.readAllStandardError());
     WriteFile(home.Resolve(R"(C:\Zolmar\Version\Textos.ini)"),
               "[CORREO]\nSERVIDOR=127.0.0.1\nPORT=" + process_.readLine() +
-                  (security == Security::None ? "" : "USETLS=S\n"));
+                  (kind == Kind::SelfSignedTls ? "USETLS=S\n" : ""));
 }
 
 void TestMailServer::Stop() {

@@ -24,13 +24,15 @@ std::vector<ReceivedMail> ReadMails(const QString& folder);
 // It wants the password "secreto" and refuses recipients that begin with "rechazado".
 class TestMailServer {
 public:
-    enum class Security { None, SelfSignedTls };
+    // A silent one takes the connection and never greets.
+    enum class Kind { Plain, SelfSignedTls, Silent };
 
     // Names itself in the Textos.ini of that home.
-    explicit TestMailServer(const SuitePaths& home, Security security = Security::None);
+    explicit TestMailServer(const SuitePaths& home, Kind kind = Kind::Plain);
     ~TestMailServer() { Stop(); }
 
     void Stop();
+    bool HasCaller() const { return QFile::exists(folder_.filePath("called")); }
     std::vector<ReceivedMail> Received() const { return ReadMails(folder_.path()); }
 
 private:

@@ -1,4 +1,4 @@
-"""A real SMTP server on loopback for the tests: mail_server.py FOLDER [CERTIFICATE KEY].
+"""A real SMTP server on loopback for the tests: mail_server.py FOLDER [silent | CERTIFICATE KEY].
 
 It prints its port, wants the password "secreto", refuses recipients that begin with "rechazado",
 and keeps each message as FOLDER/<number>.eml with its envelope in X-To and its connection in X-Peer.
@@ -28,21 +28,27 @@ class Keeper:
         return "250 OK"
 
 
+class Silent(asyncio.Protocol):
+    def connection_made(self, transport):
+        pathlib.Path(sys.argv[1], "called").touch()
+
+
 def authenticate(server, session, envelope, mechanism, login):
     return AuthResult(success=login.password == b"secreto", handled=False)
 
 
 async def main():
     tls = None
-    if len(sys.argv) > 2:
+    if len(sys.argv) > 3:
         tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         tls.load_cert_chain(sys.argv[2], sys.argv[3])
     keeper = Keeper()
-    server = await asyncio.get_running_loop().create_server(
-        lambda: SMTP(keeper, hostname="localhost", tls_context=tls, authenticator=authenticate, auth_require_tls=False),
-        "127.0.0.1",
-        0,
-    )
+
+    def talking():
+        return SMTP(keeper, hostname="localhost", tls_context=tls, authenticator=authenticate, auth_require_tls=False)
+
+    protocol = Silent if sys.argv[2:] == ["silent"] else talking
+    server = await asyncio.get_running_loop().create_server(protocol, "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     await server.serve_forever()
 

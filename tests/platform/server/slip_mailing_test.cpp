@@ -112,7 +112,7 @@ TEST_P(SlipMailing, AServerThatIsDownUntrustedOrUnwillingGetsNothing) {
         EXPECT_THAT(trace, AllOf(HasText("11 ANA O'HARA: Error Conectando"), HasText("22 LUIS MUÑOZ: Error"),
                                  HasText(reason), Not(HasText("secreto"))));
     };
-    TestMailServer untrusted(application.paths, TestMailServer::Security::SelfSignedTls);
+    TestMailServer untrusted(application.paths, TestMailServer::Kind::SelfSignedTls);
     expectAllNamed("certificate");
     untrusted.Stop();
     expectAllNamed("connect");

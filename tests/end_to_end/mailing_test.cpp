@@ -1,0 +1,199 @@
+#include <QDir>
+#include <QTimer>
+
+#include "platform/runtime/files.h"
+#include "platform/widgets/radio_group.h"
+#include "report_dispatch/options/options_form.h"
+#include "support/mail_server.h"
+#include "support/module_fixture.h"
+#include "support/programs.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+
+struct Mailing : ModuleTest {
+    Mailing() {
+        qputenv("TMPDIR", home.path().toUtf8());
+        database.Execute("UPDATE gn_usuar SET pas_mbox = 'secreto'");
+        database.Execute(
+            "UPDATE bi_emple SET box_mail = 'e' || CAST(cod_empl AS VARCHAR(20)) || '@example.com'");
+    }
+    ~Mailing() override { qunsetenv("TMPDIR"); }
+
+    void Open(int company) {
+        LogIn(sample::kAdministratorUser, company);
+        Load();
+    }
+
+    void Accept(const QStringList& boxes) {
+        WhenShown("FrmRep", [&](QDialog& dialog) {
+            auto& form = dynamic_cast<TFrmRep&>(dialog);
+            form.Edit2->setText("01/03/2026");
+            form.Edit3->setText("31/03/2026");
+            for (const QString& box : boxes) Find<QCheckBox>(form, box).setChecked(true);
+            form.SpBReporte->click();
+        });
+        Trigger("Imprimir1");
+    }
+
+    void MailProtectedSlips(const QStringList& options = {}) {
+        WhenShown("FrmMensaje", [](QDialog& dialog) {
+            Find<RadioGroup>(dialog, "RdGrpFormato").SetItemIndex(1);
+            Find<RadioGroup>(dialog, "RdGrpProteg").SetItemIndex(1);
+            Click(dialog, "BitBtn1");
+        });
+        Accept(QStringList{"ChckBxListados9"} + options);
+    }
+
+    // Employee and net pay.
+    std::vector<VariantArray> Nets(int company) {
+        return database.Rows(
+            "SELECT p.cod_empl, SUM(CASE c.tip_conc WHEN 'I' THEN p.val_acum WHEN 'E' THEN -p.val_acum END) FROM nm_preno p "
+            "JOIN nm_conce c ON c.cod_empr = p.cod_empr AND c.cod_conc = p.cod_conc WHERE p.cod_empr = :e GROUP BY 1 ORDER BY 1",
+            {company});
+    }
+
+    void ExpectEveryonesOwnSlip(const TestMailServer& server, int company) {
+        const auto mails = server.Received();
+        const auto nets = Nets(company);
+        ASSERT_EQ(mails.size(), nets.size());
+        for (std::size_t at = 0; at < nets.size(); ++at) {
+            const QString employee = nets[at][0].AsString();
+            EXPECT_EQ(mails[at].envelope, "e" + employee + "@example.com");
+            const QString text =
+                RunProgram("pdftotext", {"-layout", "-upw", employee, mails[at].attachment, "-"})
+                    .simplified();
+            EXPECT_EQ(text.count("Identificación"), text.count("Identificación " + employee + " "));
+            EXPECT_THAT(text, HasText("Neto a Pagar " + Data().gStCurrency + " " +
+                                      QLocale(QLocale::German).toString(nets[at][1].AsFloat(), 'f', 2)));
+        }
+    }
+
+    QString Trace() { return prompts.documents.isEmpty() ? QString() : ReadFile(prompts.documents.last()); }
+};
+ON_BOTH_ENGINES(Mailing);
+
+TEST_P(Mailing, EveryEmployeeReceivesTheirOwnNet) {
+    for (const auto& [company, options] :
+         std::vector<std::pair<int, QStringList>>{{sample::kMainCompany, {}},
+                                                  {sample::kChileanCompany, {"ChkAgruparConceptosMail"}},
+                                                  {sample::kHonduranCompany, {}}}) {
+        const TestMailServer server(application.paths);
+        Open(company);
+        MailProtectedSlips(options);
+        ExpectEveryonesOwnSlip(server, company);
+    }
+    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(database.Value("SELECT COUNT(*) FROM gn_rgpro"), 0);
+}
+
+TEST_P(Mailing, ARefusedRecipientAndADeadServerAreShownAsFailures) {
+    TestMailServer server(application.paths);
+    database.Execute("UPDATE bi_emple SET box_mail = 'rechazado@example.com' WHERE cod_empl = :e",
+                     {int{sample::kManager}});
+    Open(sample::kMainCompany);
+    MailProtectedSlips();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasText("Se ha producido un error en el envio de correo 1 de"),
+                                  HasText("19456789"))));
+    EXPECT_EQ(server.Received().size(), Nets(1).size() - 1);
+    EXPECT_THAT(prompts.documents, ElementsAre(home.filePath("ADMINMailLog.txt")));
+    EXPECT_FALSE(QFile::permissions(prompts.documents.at(0)) & (QFile::ReadGroup | QFile::ReadOther));
+
+    server.Stop();
+    Load();
+    MailProtectedSlips();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Error Conectando al SMTP")));
+    EXPECT_EQ(Trace().count("Error Conectando"), Nets(1).size());
+}
+
+TEST_P(Mailing, AWorkerThatCannotLogInIsNotTakenForASuccess) {
+    Open(sample::kMainCompany);
+    application.session.gStPassUsua = "cambiada";
+    MailProtectedSlips();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasText("Error al iniciar sesión"), Not(HasText("cambiada")))));
+}
+
+TEST_P(Mailing, TheDialogInsistsOnASubjectAndCancellingSendsNothing) {
+    Open(sample::kMainCompany);
+    WhenShown("FrmMensaje", [](QDialog& dialog) {
+        TypeInto(dialog, "EdtAsunto", " ");
+        Click(dialog, "BitBtn1");
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    Accept({"ChckBxListados9"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Debe diligenciar el campo 'Asunto'")));
+    EXPECT_FALSE(QDir(home.filePath("outbox")).exists());
+}
+
+TEST_P(Mailing, AutomaticModeAsksNothingAndFilesEverySlip) {
+    Open(sample::kPensionCompany);
+    Accept({"ChckBxListados9"});
+    EXPECT_EQ(QDir(home.filePath("Desprendibles")).entryList(QDir::Files).size(),
+              Nets(sample::kPensionCompany).size());
+}
+
+// A silent mail server keeps the job in its call.
+struct StuckMailing : Mailing {
+    StuckMailing() { Open(sample::kMainCompany); }
+    ~StuckMailing() override {
+        server.Stop();
+        application.AwaitAdopted();
+    }
+
+    TestMailServer server{application.paths, TestMailServer::Kind::Silent};
+};
+ON_BOTH_ENGINES(StuckMailing);
+
+TEST_P(StuckMailing, ARunThatStopsWaitingSaysSo) {
+    Filter({{"COD_EMPL", Comparison::Equal, {int{sample::kApprentice}}},
+            {"FEC_ACUM", Comparison::Equal, {DateTime(2026, 3, 31)}}});
+    ASSERT_EQ(Rows().RecordCount(), 1);
+    clock.speed = 500;
+    MailProtectedSlips();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Se dejó de esperar")));
+}
+
+TEST_P(StuckMailing, UnloadingInTheMiddleNeitherCrashesNorWaits) {
+    const QPointer<QWidget> window = &Form();
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (module && server.HasCaller()) Module::Unload(std::move(module));
+    });
+    watcher.start();
+    MailProtectedSlips();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }));
+}
+
+TEST_P(Mailing, TheSocialSecurityFileReplacesAnOldOneOnlyWhenItArrives) {
+    Open(sample::kMainCompany);
+    Filter({{"COD_EMPL", Comparison::Equal, {int{sample::kClerk}}}});
+    const QString path = home.filePath("aportes.pdf");
+    WriteFile(path, "anterior");
+    prompts.files = {path, path};
+    database.Execute("UPDATE gn_webse SET wes_urlu = '/proc/nada'");
+    Accept({"ChckBxSSHonduras"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("/proc/nada")));
+    EXPECT_EQ(ReadFile(path), "anterior");
+
+    database.Execute("UPDATE gn_webse SET wes_urlu = :u", {home.filePath("almacen")});
+    Accept({"ChckBxSSHonduras"});
+    EXPECT_THAT(prompts.messages, ElementsAre("Archivo generado en '" + path + "'"));
+    const double health =
+        database
+            .Value(
+                "SELECT SUM(val_acum) FROM nm_preno WHERE cod_empr = 1 AND cod_empl = :e AND cod_conc = :c",
+                {int{sample::kClerk}, int{sample::kHealth}})
+            .AsFloat();
+    EXPECT_THAT(PdfText(path),
+                AllOf(HasText("41987654"), HasText(QLocale(QLocale::German).toString(health, 'f', 2))));
+    EXPECT_FALSE(QFile::exists(home.filePath("almacen/1/1/content")));
+}
+
+}  // namespace
+}  // namespace zolmar::vexora
