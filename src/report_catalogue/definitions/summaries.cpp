@@ -6,6 +6,7 @@ namespace zolmar::vexora::definitions {
 namespace {
 
 const QString kPositionRows = "QryNmPreno3";
+const QString kPayrollTotal = "TOTAL NÓMINA...................";
 const QString kTightDates = "DE [gDtFecInic]   AL [gDtFecFina]  ";
 
 Columns SummaryColumns() {
@@ -58,12 +59,12 @@ std::vector<Band> ConceptLines(const QString& dataSet) {
                                            "[concept_earning]", "[concept_deduction]"}))};
 }
 
-Band Closing() {
+Band Closing(const QString& sumsCaption = {}, const QString& netCaption = kPayrollTotal) {
     const Columns columns = SummaryColumns();
     return SummaryBand()
-        .Add(columns.Row({Memo().Span(3), "[all_earnings]", "[all_deductions]"}, 3, kGrandTotalStyle, 5))
-        .Add(columns.Row({Memo("TOTAL NÓMINA...................").Span(4), "[all_net]"}, 8, kGrandTotalStyle,
-                         5))
+        .Add(columns.Row({Memo(sumsCaption).Span(3), "[all_earnings]", "[all_deductions]"}, 3,
+                         kGrandTotalStyle, 5))
+        .Add(columns.Row({Memo(netCaption).Span(4), "[all_net]"}, 8, kGrandTotalStyle, 5))
         .Add(DetailCount("COUNT(MasterData1)", 15));
 }
 
@@ -128,7 +129,8 @@ ReportDefinition ByPosition() {
     return Summary(heading,
                    Around({level.Header().OnNewPage().Reprinted(), position.Header()},
                           ConceptLines(kPositionRows), {position.Footer(), level.FooterWithNet("NETO")}),
-                   {.groups = {level.header, position.header, kConceptGroup}});
+                   {.groups = {level.header, position.header, kConceptGroup}},
+                   Closing(kPayrollTotal, "NETO"));
 }
 
 ReportDefinition ByPositionLevel() {
@@ -144,7 +146,7 @@ ReportDefinition ByPositionLevel() {
                                              0.5, kTotalStyle, 5));
     return Summary(PositionHeading(),
                    Around({level.Header().OnNewPage()}, ConceptLines(kPositionRows), {footer}),
-                   {.groups = {level.header, kConceptGroup}});
+                   {.groups = {level.header, kConceptGroup}}, Closing(kPayrollTotal, "NETO"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bool OpenAccountsAndAmounts(const ReportRun& run, const ReportQuery& amounts) {
     // Until its query button has been used, the statement brings the accounts of every company.
     accounts.SetCommandText(
         Narrow(accounts.CommandText(), {"a.cod_empr = " + QString::number(run.data.Company())}));
-    VerOrd(" order by a.cod_empr,cod_enti,for_pago,a.cod_empl", accounts, true);
+    VerOrd(" order by a.cod_empr,cod_enti,a.for_pago,a.cod_empl", accounts, true);
     run.queries.Open(amounts, run.data.QryReportesAux);
     return !accounts.IsEmpty() && !run.data.QryReportesAux.IsEmpty();
 }
