@@ -122,6 +122,8 @@ TEST_P(Mailing, AWorkerThatCannotLogInIsNotTakenForASuccess) {
 TEST_P(Mailing, TheDialogInsistsOnASubjectAndCancellingSendsNothing) {
     Open(sample::kMainCompany);
     WhenShown("FrmMensaje", [](QDialog& dialog) {
+        QWidget* options = dialog.parentWidget();
+        EXPECT_FALSE(options->close()) << "the options form must stay until its run has ended";
         TypeInto(dialog, "EdtAsunto", " ");
         Click(dialog, "BitBtn1");
         EXPECT_TRUE(dialog.isVisible());

@@ -58,7 +58,8 @@ protected:
         if (!dialog) return false;
         const int level = thread()->loopLevel();
         QMetaObject::invokeMethod(
-            dialog, [=, this] { Serve(dialog, dialog->isModal() && thread()->loopLevel() > level); }, Qt::QueuedConnection);
+            dialog, [=, this] { Serve(dialog, dialog->isModal() && thread()->loopLevel() > level); },
+            Qt::QueuedConnection);
         return false;
     }
 

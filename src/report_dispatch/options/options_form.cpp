@@ -135,9 +135,18 @@ void TFrmRep::FormShow() {
 void TFrmRep::SpBReporteClick() {
     gDtFecInic = StrToDateTime(Edit2->text());
     gDtFecFina = StrToDateTime(Edit3->text());
-    SpBReporte->setEnabled(false);
-    const ScopeExit enable([this] { SpBReporte->setEnabled(true); });
+    // A run keeps the windows alive, and reads the ticks and the selection as it goes.
+    const auto offer = [this](bool offered) {
+        for (QWidget* control : QWidgetList{SpBReporte, BitBtn2, GrbNomina, PageControl1})
+            control->setEnabled(offered);
+    };
+    offer(false);
+    const ScopeExit offerAgain([&] { offer(true); });
     if (OnAccept) OnAccept();
+}
+
+void TFrmRep::reject() {
+    if (SpBReporte->isEnabled()) QDialog::reject();
 }
 
 void TFrmRep::SpdBttnFirmasClick() {

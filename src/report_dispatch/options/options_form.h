@@ -51,6 +51,8 @@ public:
     void ShowBeside(QDialog& dialog);
     // Every showing, by show() or exec(), prepares the form anew.
     void setVisible(bool visible) override;
+    // Does nothing during a run.
+    void reject() override;
 
     bool GroupsConcepts() const override;
     int GroupingIndex() const override { return RdgAgrupamientoPor->ItemIndex(); }

@@ -60,7 +60,7 @@ ReportLayout SlipLayout(const SlipStationery& stationery) {
                                         {30, Align::Right, kAmount},
                                         {30, Align::Right, kAmount}};
     Views heads{"CÓDIGO", "CONCEPTO", "CANTIDAD", "DEVENGADO", "DEDUCIDO"};
-    Views cells{"[.code]", "[.name]", "[.quantity]", "[.earning]", "[.deduction]"};
+    Views cells{"[.code]", Memo("[.name]").Growing(), "[.quantity]", "[.earning]", "[.deduction]"};
     if (stationery.showBalances) {
         widths.push_back({balance, Align::Right, kAmount});
         heads.push_back("SALDO");
