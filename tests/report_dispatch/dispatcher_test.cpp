@@ -1,0 +1,147 @@
+#include "platform/runtime/ini_file.h"
+#include "report_dispatch/dispatch_fixture.h"
+#include "report_dispatch/signature_files.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using namespace sample;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Dispatcher : DispatchTest {
+    // Ticked in print mode, since a preview lets only one box be ticked.
+    QStringList Preview(const QStringList& boxes, int previews) {
+        Options().RdGrpSalida->SetItemIndex(TFrmRep::kPrintItem);
+        Tick(boxes);
+        Options().RdGrpSalida->SetItemIndex(TFrmRep::kPreviewItem);
+        while (previews-- > 0) WhenShown("FrmPreview", [](QDialog&) {});
+        return Accept();
+    }
+
+    // Whether the mailing got as far as asking for the mail's texts.
+    bool Mails(const QStringList& boxes) {
+        Tick(boxes);
+        Options().ChkAgruparConceptosMail->setChecked(boxes.size() > 1);
+        prompts.messages.clear();
+        Accept();
+        return prompts.messages.isEmpty();
+    }
+};
+ON_BOTH_ENGINES(Dispatcher);
+
+TEST_P(Dispatcher, PrintsEveryReportInItsOrderButPreviewsTheFirst) {
+    Start();
+    Tick({"ChckBxControl8", "ChckBxListados2", "ChckBxResumen02"});
+    EXPECT_THAT(Accept(), ElementsAre("frxRptRep17", "frxRptRep01", "frxRptRep31"));
+
+    EXPECT_THAT(Preview({"ChckBxListados2", "ChckBxResumen02"}, 1), ElementsAre("frxRptRep17"));
+    EXPECT_THAT(Preview({"ChckBxControl9", "ChckBxControl8"}, 2), ElementsAre("frxRptRep31", "frxRptRep32"));
+    prompts.files = {home.filePath("resumen.xlsx")};
+    EXPECT_THAT(Preview({"ChckBxListados2", "ChckBxResumen03", "ChckBxExporExcelRGN"}, 1),
+                ElementsAre("frxRptRep02_excel", "frxRptRep01"));
+    EXPECT_TRUE(QFile::exists(home.filePath("resumen.xlsx")));
+
+    SetDates("01/03/2020", "31/03/2020");
+    EXPECT_THAT(Preview({"ChckBxResumen02", "ChckBxControl7"}, 0), IsEmpty());
+    EXPECT_THAT(prompts.messages, IsEmpty());
+}
+
+TEST_P(Dispatcher, NeedsRowsAndDates) {
+    Start();
+    Tick({"ChckBxControl7"});
+    SetDates("01/03/2026", "");
+    Form().Reports().GenerarReporte();
+    EXPECT_THAT(prompts.messages, ElementsAre(HasText("No se definieron fechas correctas")));
+    EXPECT_THAT(outputs, IsEmpty());
+
+    SetDates("01/03/2026", "31/03/2026");
+    Filter({{"COD_EMPL", Comparison::Equal, {0}}});
+    EXPECT_THAT(Accept(), IsEmpty());
+    Tick({"ChckBxEmplSinLiqu"});
+    Options().ZSDBQbe4->Zquery();
+    EXPECT_THAT(Accept(), ElementsAre("frxRptRep12"));
+}
+
+TEST_P(Dispatcher, AFailureEndsTheRunAndTheNextOneWorks) {
+    Start();
+    IniFile settings(SignatureSettingsPath(application.paths));
+    settings.WriteString("RptNomina09", kSignatureFileKey, home.filePath("perdido.rtf"));
+    settings.Save();
+    Tick({"ChckBxEntidades", "ChckBxResumen02", "ChckBFirmas"});
+    const QString accounts = Data().QryNmAux01.CommandText();
+    EXPECT_THAT(Accept(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("No se encuentra el archivo .rtf que esta parametrizado"));
+    EXPECT_EQ(Data().QryNmAux01.CommandText(), accounts);
+    EXPECT_FALSE(Rows().ControlsDisabled());
+
+    Options().ChckBFirmas->setChecked(false);
+    atOutput = [&] {
+        EXPECT_TRUE(Rows().ControlsDisabled());
+        if (outputs.size() == 1) {
+            EXPECT_THAT(Column(Data().QryNmAux01, "cod_empr"), testing::Each(kMainCompany));
+        }
+    };
+    EXPECT_THAT(Accept(), ElementsAre("frxRptRep09", "frxRptRep17"));
+}
+
+TEST_P(Dispatcher, ChequesNeedTheDialogAndAPaymentForm) {
+    Start();
+    Tick({"ChckBxChequesA"});
+    WhenShown("FrmCheques", [](QDialog&) {});
+    EXPECT_THAT(Accept(), IsEmpty());
+
+    WillPayByCheque();
+    EXPECT_THAT(Accept(), ElementsAre("frxRptRep22"));
+    EXPECT_EQ(Catalogue().gInSecCheque, 501);
+    EXPECT_EQ(Catalogue().gStTipCheque, "A");
+    EXPECT_TRUE(Data().gBoCheques && !Data().gBoEfectivo);
+
+    module->FrmCheques->ChckBxCheques->setChecked(false);
+    WhenShown("FrmCheques", [](QDialog& dialog) { dialog.accept(); });
+    EXPECT_THAT(Accept(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("No Existe Selección de Tipo de Pago")));
+}
+
+TEST_P(Dispatcher, GroupingConceptsNeedsAPrototype) {
+    database.Execute("UPDATE pe_confi SET agr_conc = 'S', cod_prot = NULL");
+    Start();
+    Tick({"ChckBxListados7"});
+    EXPECT_THAT(Accept(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("no se encuentra un prototipo valido")));
+}
+
+TEST_P(Dispatcher, OneUnapprovedRowStopsEveryKindOfMailing) {
+    database.Execute("UPDATE nm_eparc SET man_auto = 'S'");
+    for (const int company : {kMainCompany, kChileanCompany, kHonduranCompany}) {
+        for (const QString boxes : {"ChckBxListados9", "ChckBxListados9 ChkAgruparConceptosMail"}) {
+            SCOPED_TRACE(testing::Message() << company << ' ' << boxes.toStdString());
+            // Both fortnights on one date, so that the unapproved row hides in a group.
+            database.Execute(
+                "UPDATE nm_preno SET ind_pr12 = 'S', fec_res4 = act_hora, str_res5 = 'ADMIN', fec_acum = :d",
+                {DateTime(2026, 3, 31)});
+            Start(company);
+            WhenShown("FrmMensaje", [](QDialog&) {});
+            EXPECT_TRUE(Mails(boxes.split(u' ')));
+
+            database.Execute(
+                "UPDATE nm_preno SET ind_pr12 = NULL WHERE cod_empl = :e AND cod_conc = :c AND fec_inic = :d",
+                {+kClerk, +kSalary, DateTime(2026, 3, 1)});
+            EXPECT_FALSE(Mails(boxes.split(u' ')));
+            EXPECT_THAT(prompts.messages,
+                        ElementsAre("No se pueden enviar los desprendibles, hay registros sin aprobar"));
+        }
+    }
+}
+
+TEST_P(Dispatcher, TheMailingGetsTheSelectionAndLetsTheServerWrite) {
+    Start();
+    Filter({{"COD_EMPL", Comparison::List, {+kClerk, +kManager}}});
+    Tick({"ChckBxListados9"});
+    WhenShown("FrmMensaje", [](QDialog& dialog) { Click(dialog, "BitBtn1"); });
+    Accept();
+    EXPECT_EQ(QDir(home.filePath("outbox")).entryList({"*.eml"}).size(), 2);
+}
+
+}  // namespace
+}  // namespace zolmar::vexora
