@@ -1,0 +1,145 @@
+// Filtering, correcting and exporting rows through the screen's controls.
+#include <QAbstractItemModelTester>
+#include <QPlainTextEdit>
+
+#include "query_screen/screen_fixture.h"
+#include "support/programs.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using namespace sample;
+using testing::ElementsAre;
+
+using Editing = ScreenTest;
+ON_BOTH_ENGINES(Editing);
+
+TEST_P(Editing, FilterValueSelectsExactlyTheRowsThatHoldIt) {
+    Load();
+    const QAbstractItemModelTester tester(Form().DBGFrm->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const QString value : {"O'HARA", "PLAN. B", "x' OR '1'='1", "A ORDER BY B", "/*IDENEMPLE*/ :P"}) {
+        SCOPED_TRACE(value.toStdString());
+        database.Execute("UPDATE nm_preno SET obs_erva = :v WHERE cod_empl = :e", {value, int{kApprentice}});
+        WhenShown("FrmQbe", [&](QDialog& criteria) {
+            auto& field = Find<QComboBox>(criteria, "Field1");
+            field.setCurrentIndex(field.findText("Observaciones"));
+            TypeInto(criteria, "Value1", value);
+            criteria.accept();
+        });
+        Click(Form(), "DBQbe1");
+        EXPECT_THAT(ColumnTexts(Form(), "DBGFrm", Form().NumCol("obs_erva")), ElementsAre(value, value));
+        prompts.files = {home.filePath("filas.xlsx")};
+        Trigger("Exportar1");
+        EXPECT_THAT(prompts.messages.last(), HasText("Se exportaron 2 registros"));
+    }
+    EXPECT_EQ(Form().LblFiltro->text(), "Filtrado por Observaciones");
+}
+
+TEST_P(Editing, OnlyVisibleRowsAreComputed) {
+    Load("A");
+    int computed = 0;
+    Rows().OnCalcFields = [&, compute = Rows().OnCalcFields](SClientDataSet& row) {
+        ++computed;
+        compute(row);
+    };
+    Trigger("nbLast");
+    Form().DBGFrm->scrollTo(Form().DBGFrm->model()->index(Rows().Position(), Form().NumCol("DtfNomEmpl")));
+    Form().grab();
+    EXPECT_GT(Rows().RecordCount(), 1000);
+    EXPECT_THAT(computed, testing::AllOf(testing::Gt(5), testing::Lt(60)));
+}
+
+TEST_P(Editing, AmountAndConceptBringTheirCompanions) {
+    database.Execute("UPDATE nm_conce SET cod_acum = 77 WHERE cod_conc = :c", {int{kTravel}});
+    Load();
+    GoTo(kPaidInCash);
+    Enter("DBEval_acum", "1500,5");
+    EXPECT_EQ(Background("DBEdit16"), kLightGrey);
+    EXPECT_EQ(Rows()["VAL_REAL"].Value(), 1500.5);
+    Enter("DBEval_real", "7");
+    Enter("DBEcod_conc", QString::number(kTravel));
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT((VariantArray{Stored("val_acum"), Stored("val_real"), Stored("cod_acum")}), ElementsAre(1500.5, 7, 77));
+    EXPECT_TRUE(Form().PageControl1->ChkRegManual->isChecked());
+    EXPECT_EQ(Background("DBEdit16"), Qt::white);
+}
+
+TEST_P(Editing, EmployeeIsTypedOnlyInANewRowAndCompanyAndApprovalNever) {
+    Load();
+    const auto editable = [&](const char* field) {
+        const QModelIndex cell = Form().DBGFrm->model()->index(Rows().Position(), Form().NumCol(field));
+        const bool inGrid = cell.flags().testFlag(Qt::ItemIsEditable);
+        EXPECT_EQ(inGrid, !Form().PageControl1->Edit(field).isReadOnly()) << field;
+        return inGrid;
+    };
+    EXPECT_TRUE(editable("VAL_ACUM"));
+    EXPECT_FALSE(editable("COD_EMPL"));
+    Trigger("nbInsert");
+    EXPECT_TRUE(editable("COD_EMPL"));
+    EXPECT_FALSE(editable("COD_EMPR"));
+    EXPECT_FALSE(editable("IND_PR12"));
+}
+
+TEST_P(Editing, ClosingWithAnUnsavedRowAsksFirst) {
+    Load();
+    Enter("DBEobs_erva", "SIN GUARDAR");
+    EXPECT_FALSE(Form().close());
+    prompts.answers = {true};
+    EXPECT_TRUE(Form().close());
+    EXPECT_EQ(Count("nm_preno WHERE obs_erva = 'SIN GUARDAR'"), 0);
+}
+
+TEST_P(Editing, ExportWritesTheSelectionWithSignedAmountsAndDocuments) {
+    database.Execute("UPDATE bi_emple SET rel_empl = 'PA-77' WHERE tip_docu = 'V'");
+    Load();
+    Filter({{"COD_EMPL", Comparison::List, {int{kForeigner}, int{kPaidInCash}}}});
+    prompts.files = {home.filePath("filas.xlsx")};
+    Trigger("Exportar1");
+    const QString read = RunPython(R"(
+import sys, openpyxl
+head, *rows = openpyxl.load_workbook(sys.argv[1]).active.values
+rows = [dict(zip(head, row)) for row in rows]
+print(len(rows), round(sum(r['Valor (+/-)'] for r in rows)), *sorted({r['Identificación'] for r in rows}),
+      rows[0]['Fecha Acumula'].year, end=''))", {home.filePath("filas.xlsx")});
+    const Variant net = database.Value(
+        "SELECT SUM(CASE WHEN cod_conc < 100 THEN val_acum ELSE -val_acum END) FROM nm_preno"
+        " WHERE cod_empr = 1 AND cod_empl IN (:a, :b)", {int{kForeigner}, int{kPaidInCash}});
+    EXPECT_EQ(read, QString("%1 %2 24555111 PA-77 2026").arg(Rows().RecordCount()).arg(net.AsInt64()));
+
+    database.Execute("DELETE FROM bi_emple WHERE tip_docu = 'V'");
+    prompts.files = {home.filePath("filas.xlsx")};
+    Trigger("Exportar1");
+    EXPECT_THAT(prompts.messages.last(), HasText("pero la pantalla muestra"));
+}
+
+TEST_P(Editing, NotesAreKeptForTheirEmployee) {
+    Load();
+    const auto notesAfterAdding = [&](int employee, const QString& note) {
+        QString kept;
+        GoTo(employee);
+        WhenShown("FrmNotas", [&](QDialog& notes) {
+            Find<QPlainTextEdit>(notes, "MemoNueva").setPlainText(note);
+            Click(notes, "BtnGuardar");
+            kept = Find<QPlainTextEdit>(notes, "MemoNotas").toPlainText();
+        });
+        Click(Form(), "ZNtCodEmpl");
+        return kept;
+    };
+    notesAfterAdding(kClerk, "Pidió l'anticipo");
+    EXPECT_EQ(notesAfterAdding(kPaidInCash, " "), "");
+    EXPECT_EQ(notesAfterAdding(kClerk, "Pagado"),
+              "31/03/2026 10:30:00 - ADMIN\nPidió l'anticipo\n\n31/03/2026 10:30:00 - ADMIN\nPagado\n");
+}
+
+TEST_P(Editing, EmployeeInformationListsTheContracts) {
+    Load();
+    GoTo(kTwoContracts);
+    WhenShown("FrmInfoP50", [&](QDialog& form) {
+        EXPECT_EQ(Find<QLineEdit>(form, "DBEape_empl").text(), Text("DBEdit16"));
+        EXPECT_THAT(ColumnTexts(form, "DBGrdContratos", 0), testing::UnorderedElementsAre("1", "2"));
+    });
+    Click(Form(), "SpdBttnInfoEmpl");
+}
+
+}  // namespace
+}  // namespace zolmar::vexora
