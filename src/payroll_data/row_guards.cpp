@@ -94,8 +94,11 @@ void RowGuards::Stamp(const QString& mark) {
 }
 
 bool RowGuards::IsOwnRecord() const {
-    return data_.gBoPerMous &&
-           data_.QryNmPreno["COD_EMPL"].AsFloat() == data_.QryGnUsuar["cod_empl"].AsFloat();
+    if (!data_.gBoPerMous) return false;
+    const Field& employee = data_.QryNmPreno["COD_EMPL"];
+    const double own = data_.QryGnUsuar["cod_empl"].AsFloat();
+    // Handing one's own row over to another employee is changing it, too.
+    return employee.AsFloat() == own || employee.OldValue() == own;
 }
 
 // This runs inside the transaction of the row's own deletion, so both happen or neither.

@@ -63,7 +63,7 @@ TCaptura::TCaptura(Environment& environment, QWidget* parent)
 }
 
 void TCaptura::LayOut() {
-    resize(800, 480);
+    resize(880, 480);
     using enum NavigatorButton;
     auto* navigator = new Navigator(environment_.prompts, {First, Prior, Next, Last});
     navigator->SetDataSet(&CdsTmp);

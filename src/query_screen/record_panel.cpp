@@ -104,6 +104,7 @@ RecordPanel::RecordPanel(Environment& environment, SClientDataSet& row)
       row_(row) {
     setObjectName("PageControl1");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    row["DtfSigValAcum"].DisplayFormat = "#,##0.00";
     addTab(TshInfoBasic, "&Información Básica");
     addTab(TbSNiveles, "&Clasificación");
     BuildBasicPage();
@@ -119,7 +120,7 @@ void RecordPanel::BuildBasicPage() {
     auto* place = new QGroupBox("Ubicación");
     for (int column = 0; QGroupBox * box : {amounts, period, place}) {
         page->addWidget(box, 1, column);
-        page->setColumnStretch(column++, box == period ? 9 : 11);
+        page->setColumnStretch(column++, box == period ? 10 : 11);
     }
 
     amounts_ = LayOut(amounts, {{"COD_CONC"},
@@ -146,8 +147,9 @@ void RecordPanel::BuildBasicPage() {
     LblLinkNomina->setCursor(Qt::PointingHandCursor);
     LblLinkNomina->setMargin(3);
     const int line = dates->rowCount();
-    dates->addWidget(ChkRegManual, line, 0, 1, 2);
-    dates->addWidget(LblLinkNomina, line, 2, 1, 2);
+    ChkRegManual->setMinimumHeight(Edit("FEC_ACUM").sizeHint().height());
+    dates->addWidget(ChkRegManual, line, 0, 1, 4);
+    dates->addWidget(LblLinkNomina, line + 1, 0, 1, 4);
 }
 
 QWidget* RecordPanel::EmployeeBox() {
@@ -173,7 +175,7 @@ void RecordPanel::BuildLevelsPage() {
     auto* others = Named<QTabWidget>("PgcOtrosCampos");
     auto* page = new QHBoxLayout(TbSNiveles);
     Tighten(*page);
-    page->addWidget(VirtualStringTree1, 5);
+    page->addWidget(VirtualStringTree1, 6);
     page->addWidget(levels, 7);
     page->addWidget(others, 10);
 
@@ -250,7 +252,7 @@ QHBoxLayout* RecordPanel::CodeWithName(const QString& field) {
     auto* line = new QHBoxLayout;
     DataEdit* code = NewEdit(field);
     code->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    code->setFixedWidth(kCodeWidth);
+    code->setFixedWidth(field.startsWith("COD_NIV") ? kLeastEditWidth : kCodeWidth);
     line->addWidget(code);
     if (TZPField* lookup = NewLookup(field)) line->addWidget(lookup);
     line->addWidget(NewEdit(ControlsOf(field).nameField), 1);

@@ -6,12 +6,21 @@ namespace zolmar::vexora {
 
 void RowEvents::DataChange(const Field* field) {
     if (!row_.Active()) return;
-    if (!field) return marks_.SetupControlLog();
+    if (!field) return RowChange();
     const QString& name = field->FieldName();
     if (name == "VAL_ACUM" && row_.Editing()) row_["val_real"].SetValue(field->Value());
     if (name == "COD_CONC" && row_.Editing()) TakeAccumulator(field->Value());
     if (name == "COD_ARBO") levels_.LoadTree();
     if (name == "RMT_NIVE" && !field->IsNull()) levels_.ShowLevel(field->AsInteger());
+}
+
+void RowEvents::RowChange() {
+    // No scroll is raised when the last row goes, so what the previous one showed would stay.
+    if (row_.IsEmpty()) {
+        panel_.ChkRegManual->setChecked(false);
+        data_.Trees().LimpiarArbol(*panel_.VirtualStringTree1);
+    }
+    marks_.SetupControlLog();
 }
 
 void RowEvents::TakeAccumulator(const Variant& conceptCode) {

@@ -16,6 +16,7 @@ public:
     void StateChange();
 
 private:
+    void RowChange();
     void TakeAccumulator(const Variant& conceptCode);
     void DBgfrmColumnsDes() { PaintEmployee(kLightGrey); }
     void DBgfrmColumnsHab() { PaintEmployee(panel_.palette().color(QPalette::Base)); }

@@ -16,14 +16,15 @@ ON_BOTH_ENGINES(Editing);
 
 TEST_P(Editing, FilterValueSelectsExactlyTheRowsThatHoldIt) {
     Load();
-    const QAbstractItemModelTester tester(Form().DBGFrm->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModelTester tester(Form().DBGFrm->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     for (const QString value : {"O'HARA", "PLAN. B", "x' OR '1'='1", "A ORDER BY B", "/*IDENEMPLE*/ :P"}) {
         SCOPED_TRACE(value.toStdString());
         database.Execute("UPDATE nm_preno SET obs_erva = :v WHERE cod_empl = :e", {value, int{kApprentice}});
         WhenShown("FrmQbe", [&](QDialog& criteria) {
-            auto& field = Find<QComboBox>(criteria, "Field1");
+            auto& field = Find<QComboBox>(criteria, "Field0");
             field.setCurrentIndex(field.findText("Observaciones"));
-            TypeInto(criteria, "Value1", value);
+            TypeInto(criteria, "Value0", value);
             criteria.accept();
         });
         Click(Form(), "DBQbe1");
@@ -59,7 +60,8 @@ TEST_P(Editing, AmountAndConceptBringTheirCompanions) {
     Enter("DBEval_real", "7");
     Enter("DBEcod_conc", QString::number(kTravel));
     QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_THAT((VariantArray{Stored("val_acum"), Stored("val_real"), Stored("cod_acum")}), ElementsAre(1500.5, 7, 77));
+    EXPECT_THAT((VariantArray{Stored("val_acum"), Stored("val_real"), Stored("cod_acum")}),
+                ElementsAre(1500.5, 7, 77));
     EXPECT_TRUE(Form().PageControl1->ChkRegManual->isChecked());
     EXPECT_EQ(Background("DBEdit16"), Qt::white);
 }
@@ -100,10 +102,12 @@ import sys, openpyxl
 head, *rows = openpyxl.load_workbook(sys.argv[1]).active.values
 rows = [dict(zip(head, row)) for row in rows]
 print(len(rows), round(sum(r['Valor (+/-)'] for r in rows)), *sorted({r['Identificación'] for r in rows}),
-      rows[0]['Fecha Acumula'].year, end=''))", {home.filePath("filas.xlsx")});
+      rows[0]['Fecha Acumula'].year, end=''))",
+                                   {home.filePath("filas.xlsx")});
     const Variant net = database.Value(
         "SELECT SUM(CASE WHEN cod_conc < 100 THEN val_acum ELSE -val_acum END) FROM nm_preno"
-        " WHERE cod_empr = 1 AND cod_empl IN (:a, :b)", {int{kForeigner}, int{kPaidInCash}});
+        " WHERE cod_empr = 1 AND cod_empl IN (:a, :b)",
+        {int{kForeigner}, int{kPaidInCash}});
     EXPECT_EQ(read, QString("%1 %2 24555111 PA-77 2026").arg(Rows().RecordCount()).arg(net.AsInt64()));
 
     database.Execute("DELETE FROM bi_emple WHERE tip_docu = 'V'");

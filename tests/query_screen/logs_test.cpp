@@ -24,13 +24,15 @@ struct Logs : ScreenTest {
     }
     void AddSalaryNovelties() {
         database.Execute("DELETE FROM nm_novss");
-        database.Execute("INSERT INTO nm_novss (cod_empr, cod_empl, nro_cont, fec_acum, tip_nomi)"
-                         " SELECT cod_empr, cod_empl, nro_cont, fec_acum, tip_nomi FROM nm_preno WHERE cod_conc = 1");
+        database.Execute(
+            "INSERT INTO nm_novss (cod_empr, cod_empl, nro_cont, fec_acum, tip_nomi)"
+            " SELECT cod_empr, cod_empl, nro_cont, fec_acum, tip_nomi FROM nm_preno WHERE cod_conc = 1");
     }
     // One column of the viewer that the command opens.
     QStringList Viewed(const QString& command, int column) {
         QStringList texts;
-        WhenShown("FrmLogAuditoria", [&](QDialog& viewer) { texts = ColumnTexts(viewer, "DBGrdAuditoria", column); });
+        WhenShown("FrmLogAuditoria",
+                  [&](QDialog& viewer) { texts = ColumnTexts(viewer, "DBGrdAuditoria", column); });
         Trigger(command);
         return texts;
     }
@@ -160,6 +162,19 @@ TEST_P(Logs, OwnRecordRuleRefusesASelectionThatHoldsTheUser) {
     EXPECT_THAT(Viewed("LogGeneral1", 3), ElementsAre("24555111"));
     ASSERT_TRUE(Rows().Locate("obs_erva", {"REVISADO"}));
     EXPECT_THAT(Viewed("LogRegistro2", 4), ElementsAre(HasText("REVISADO")));
+}
+
+TEST_P(Logs, UserCannotHandAnOwnRowToAnotherEmployee) {
+    LogIn(kClerkUser, 1);
+    Load();
+    GoTo(kClerk);
+    Trigger("nbEdit");
+    WhenShown("Captura", [](QDialog& employees) { Click(employees, "BitBtnAceptar"); });
+    Click(Form(), "ZPField2");
+    ASSERT_NE(Rows()["COD_EMPL"].AsInteger(), kClerk);
+    Trigger("nbPost");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("no tiene permiso")));
+    EXPECT_EQ(Stored("cod_empl").AsInteger(), kClerk);
 }
 
 }  // namespace

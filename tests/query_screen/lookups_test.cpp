@@ -16,8 +16,12 @@ struct Lookups : ScreenTest {
 
     // The record number of the first or last level at that depth of the row's tree.
     int Level(const QString& pick, const QString& depth) {
-        return database.Value("SELECT " + pick + "(rmt_aniv) FROM gn_anive WHERE cod_empr = 1 AND cod_arbo = :a AND num_nive = " + depth,
-                              {Rows()["COD_ARBO"].Value()}).AsInteger();
+        return database
+            .Value(
+                "SELECT " + pick +
+                    "(rmt_aniv) FROM gn_anive WHERE cod_empr = 1 AND cod_arbo = :a AND num_nive = " + depth,
+                {Rows()["COD_ARBO"].Value()})
+            .AsInteger();
     }
 };
 ON_BOTH_ENGINES(Lookups);
@@ -26,9 +30,12 @@ TEST_P(Lookups, EachListsTheCompanysCodesAndWritesTheChosenOne) {
     const struct {
         QString button, field, list;
     } cases[] = {
-        {"ZPFNmConce", "COD_CONC", "nm_conce WHERE"}, {"ZPFNmCentp", "COD_CENP", "nm_centp WHERE"},
-        {"ZPFGnCcost", "COD_CCOS", "gn_ccost WHERE ind_acti = 'A' AND"}, {"ZPFNmTnomi", "COD_TNOM", "nm_tnomi WHERE"},
-        {"ZPFCodCarg", "COD_CARG", "bi_cargo WHERE"}, {"ZPFCodGpro", "COD_GPRO", "nm_gprot WHERE"},
+        {"ZPFNmConce", "COD_CONC", "nm_conce WHERE"},
+        {"ZPFNmCentp", "COD_CENP", "nm_centp WHERE"},
+        {"ZPFGnCcost", "COD_CCOS", "gn_ccost WHERE ind_acti = 'A' AND"},
+        {"ZPFNmTnomi", "COD_TNOM", "nm_tnomi WHERE"},
+        {"ZPFCodCarg", "COD_CARG", "bi_cargo WHERE"},
+        {"ZPFCodGpro", "COD_GPRO", "nm_gprot WHERE"},
         {"ZPFCodTerc", "COD_TERC", "gn_terce WHERE"},
     };
     Trigger("nbEdit");
@@ -49,8 +56,10 @@ TEST_P(Lookups, EachListsTheCompanysCodesAndWritesTheChosenOne) {
 
 TEST_P(Lookups, EmployeeFoundByNameMakesANewRow) {
     Click(Form(), "ZPField2");  // shows nothing while the row is only browsed
-    const QString surname =
-        database.Value("SELECT ape_empl FROM bi_emple WHERE cod_empr = 1 AND cod_empl = :e", {int{kWithoutPayroll}}).AsString();
+    const QString surname = database
+                                .Value("SELECT ape_empl FROM bi_emple WHERE cod_empr = 1 AND cod_empl = :e",
+                                       {int{kWithoutPayroll}})
+                                .AsString();
     Trigger("nbInsert");
     WhenShown("Captura", [&](QDialog& dialog) {
         Find<QComboBox>(dialog, "CmbCampos").setCurrentText("Apellidos");
@@ -61,11 +70,15 @@ TEST_P(Lookups, EmployeeFoundByNameMakesANewRow) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
     Activate();
     EXPECT_EQ(Text("DBEdit16"), surname);
-    for (const auto& [edit, text] : {std::pair{"DBEcod_conc", "30"}, {"DBEval_acum", "90000"}, {"DBEval_tota", "90000"},
+    for (const auto& [edit, text] : {std::pair{"DBEcod_conc", "30"},
+                                     {"DBEval_acum", "90000"},
+                                     {"DBEval_tota", "90000"},
                                      {"DBEfec_acum", "31/03/2026"}})
         Enter(edit, text);
     Trigger("nbPost");
-    EXPECT_EQ(Count(QString("nm_preno WHERE val_real = 90000 AND nro_cont = '1' AND cod_empl = %1").arg(kWithoutPayroll)), 1);
+    EXPECT_EQ(Count(QString("nm_preno WHERE val_real = 90000 AND nro_cont = '1' AND cod_empl = %1")
+                        .arg(kWithoutPayroll)),
+              1);
 }
 
 TEST_P(Lookups, SearchUndoesLettersOverNumbersAndBrowsingChangesNothing) {
@@ -96,7 +109,8 @@ TEST_P(Lookups, FaultsInAButtonsSettingsAreReported) {
     TZPField& button = Form().PageControl1->Lookup("COD_CONC");
     button.SQL = {"select cod_mone, nom_mone from gn_moned"};
     for (const auto& [titles, variables, destinations, fault] : cases) {
-        std::tie(button.Titulos, button.Variables, button.Destino) = std::tie(titles, variables, destinations);
+        std::tie(button.Titulos, button.Variables, button.Destino) =
+            std::tie(titles, variables, destinations);
         prompts.messages.clear();
         WhenShown("Captura", [](QDialog& dialog) { Click(dialog, "BitBtnAceptar"); });
         EXPECT_FALSE(module->Captura->EjecutarCaptura(button));

@@ -9,11 +9,14 @@ struct ScreenTest : ModuleTest {
     int Count(const QString& from) { return database.Value("SELECT COUNT(*) FROM " + from).AsInteger(); }
 
     // Makes the employee's first salary row the current one.
-    void GoTo(int employee) { ASSERT_TRUE(Rows().Locate("cod_empl;cod_conc", {employee, int{sample::kSalary}})); }
+    void GoTo(int employee) {
+        ASSERT_TRUE(Rows().Locate("cod_empl;cod_conc", {employee, int{sample::kSalary}}));
+    }
     void Select(int employee) { Filter({{"COD_EMPL", Comparison::Equal, {employee}}}); }
     // A column of the current row, as the table holds it.
     Variant Stored(const QString& column) {
-        return database.Value("SELECT " + column + " FROM nm_preno WHERE row_guid = :id", {Rows()["ROW_GUID"].Value()});
+        return database.Value("SELECT " + column + " FROM nm_preno WHERE row_guid = :id",
+                              {Rows()["ROW_GUID"].Value()});
     }
 
     // Types the text and hands it in.
@@ -25,7 +28,9 @@ struct ScreenTest : ModuleTest {
     QColor Background(const QString& edit) { return Find(Form(), edit).palette().color(QPalette::Base); }
 
     void SetFlag(const QString& code, const QString& value) {
-        database.Execute("INSERT INTO gn_digif (cod_vari, pai_vari, emp_vari, val_vari) VALUES (:c, 0, 0, :v)", {code, value});
+        database.Execute(
+            "INSERT INTO gn_digif (cod_vari, pai_vari, emp_vari, val_vari) VALUES (:c, 0, 0, :v)",
+            {code, value});
     }
 };
 

@@ -64,8 +64,11 @@ TEST_P(StartUp, SwitchingTableOrCompanyDropsTheFilterAndShowsOnlyThatCompany) {
     ChooseCompany(kMexicanCompany);
     EXPECT_EQ(application.Tag, kMexicanCompany);
     EXPECT_EQ(Form().TotRegistros(), Count("nm_preno WHERE cod_empr = 3"));
-    EXPECT_EQ(Text("DBEdit16"), database.Value("SELECT ape_empl FROM bi_emple WHERE cod_empr = 3 AND cod_empl = :e",
-                                               {Rows()["COD_EMPL"].Value()}).AsString());
+    EXPECT_EQ(Text("DBEdit16"),
+              database
+                  .Value("SELECT ape_empl FROM bi_emple WHERE cod_empr = 3 AND cod_empl = :e",
+                         {Rows()["COD_EMPL"].Value()})
+                  .AsString());
 
     LogIn(kClerkUser, 1);
     Load();
@@ -145,13 +148,14 @@ TEST_P(StartUp, LinksStartTheirProgramWithoutThePassword) {
     Load();
     for (const char* label : {"LblLinkNomina", "Label7", "LblCentroCosto"})
         QTest::mouseClick(&Find(Form(), label), Qt::LeftButton);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("ZNmLinom no está registrado"), HasText("Concepto no está registrado")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasText("ZNmLinom no está registrado"), HasText("Concepto no está registrado")));
 
     database.Execute("INSERT INTO gn_progr VALUES ('ZNmLinom', '/opt/linom')");
     QTest::mouseClick(&Find(Form(), "LblLinkNomina"), Qt::LeftButton);
-    EXPECT_THAT(prompts.programs,
-                ElementsAre(QStringList{"/opt/la suite/ccost; rm", "cod_ccos=" + Stored("cod_ccos").AsString()},
-                            QStringList{"/opt/linom"}));
+    EXPECT_THAT(prompts.programs, ElementsAre(QStringList{"/opt/la suite/ccost; rm",
+                                                          "cod_ccos=" + Stored("cod_ccos").AsString()},
+                                              QStringList{"/opt/linom"}));
     EXPECT_THAT(prompts.programVariables.toStringList(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/suite/master_controls.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -40,6 +41,7 @@ void MasterControls::AddSelector(const QString& caption, QWidget* selector) {
     label->setContentsMargins(12, 0, 4, 0);
     tools_->addWidget(label);
     tools_->addWidget(selector);
+    if (selector != cmbEmpresa) setTabOrder(cmbEmpresa, selector);
 }
 
 void MasterControls::SetRecordPanel(QWidget* panel) {
@@ -100,6 +102,7 @@ void MasterControls::BuildBody() {
     layout->setContentsMargins(6, 4, 6, 0);
     layout->addWidget(LblAviso);
     layout->addWidget(DBGFrm, 1);
+    DBGFrm->horizontalHeader()->setSectionsMovable(true);
 
     LblFiltro->setIndent(6);
     LblRegistros->setContentsMargins(0, 0, 6, 0);
