@@ -4,6 +4,9 @@
 namespace zolmar::vexora::branches {
 namespace {
 
+constexpr const char* kEmployeeJoin =
+    " JOIN BI_EMPLE B ON B.COD_EMPR = A.COD_EMPR AND B.COD_EMPL = A.COD_EMPL";
+
 // Completes a query over the contracts A so that it keeps those without payroll in the range.
 ReportQuery WithoutPayroll(const ReportRun& run, ReportQuery contracts) {
     contracts.join += " LEFT JOIN " + run.queries.Table() +
@@ -32,7 +35,7 @@ Branch Unsettled(const ReportRun& run) {
         .columns = {"A.COD_EMPR", "A.COD_EMPL", "B.NOM_EMPL", "B.APE_EMPL", "A.NRO_CONT", "A.COD_CCOS",
                     "A.COD_CARG", "A.TIP_CONT", "A.COD_CENP", "A.COD_GPRO", "A.COD_TNOM", "A.IND_ACTI",
                     "A.FEC_DEJA"},
-        .join = " JOIN BI_EMPLE B ON B.COD_EMPR = A.COD_EMPR AND B.COD_EMPL = A.COD_EMPL",
+        .join = kEmployeeJoin,
         .orderBy = {"A.COD_EMPL", "B.NOM_EMPL", "B.APE_EMPL", "A.NRO_CONT"},
         .source = &chosen,
         .firstTableOnly = true,
@@ -50,18 +53,24 @@ Branch Unsettled(const ReportRun& run) {
 Branch UnsettledByCostCentre(const ReportRun& run) {
     run.Describe(run.form.ChckBxEmplSinLiquCC->text());
     run.catalogue.gBoPrintEncyPie = true;
-    const ReportQuery contracts{
+    ReportQuery contracts{
         .distinct = true,
-        .columns = {"A.COD_EMPR", "A.COD_EMPL", "A.NRO_CONT", "A.COD_CCOS", "A.COD_CARG", "B.NOM_CARG",
+        .columns = {"A.COD_EMPR", "A.COD_EMPL", "A.NRO_CONT", "A.COD_CCOS", "A.COD_CARG", "C.NOM_CARG",
                     "A.SUE_BASI", "A.CON_FIJ1", "A.CON_FIJ2", "A.CON_FIJ3", "A.FEC_INGR"},
         .join =
-            " JOIN BI_CARGO B ON B.COD_EMPR = A.COD_EMPR AND B.COD_CARG = A.COD_CARG"
+            " JOIN BI_CARGO C ON C.COD_EMPR = A.COD_EMPR AND C.COD_CARG = A.COD_CARG"
             " JOIN NM_GPROT G ON G.COD_EMPR = A.COD_EMPR AND G.COD_GPRO = A.COD_GPRO"
             " JOIN NM_PERIO R ON R.COD_EMPR = G.COD_EMPR AND R.COD_PARE = G.COD_PARE"
             " AND R.FEC_DESD BETWEEN :PFECDESD AND :PFECHAST AND R.FEC_HAST BETWEEN :PFECDESD AND :PFECHAST",
         .orderBy = {"A.COD_CCOS", "A.COD_EMPL", "A.NRO_CONT"},
         .source = &run.data.QryNmContrAux,
     };
+    // The two reports have one query button, which writes the other's statement when both are ticked.
+    if (run.form.ChckBxEmplSinLiqu->isChecked()) {
+        contracts.source = &run.data.QryNmAux04;
+        contracts.firstTableOnly = true;
+        contracts.join += kEmployeeJoin;
+    }
     const bool exported = run.form.ChckBxEmplSinLiquCCExcel->isChecked();
     return {
         .query = WithoutPayroll(run, contracts),

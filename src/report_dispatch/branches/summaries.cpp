@@ -1,6 +1,9 @@
 // The summaries: by cost centre, concept, payroll class, position and employee.
+#include <map>
+
 #include "report_dispatch/branches/branches.h"
 #include "report_dispatch/homologation.h"
+#include "report_dispatch/look_ups.h"
 #include "report_dispatch/query_builder.h"
 #include "report_dispatch/workbook/summary_workbook.h"
 
@@ -26,37 +29,34 @@ int CountDistinct(const ReportRun& run, const char* column, const char* name) {
     return run.data.QryCountEmpl[name].AsInteger();
 }
 
-double ValueOrZero(const SClientDataSet& rows, const char* column) {
-    const Field* field = rows.FindField(column);
-    return field ? field->AsFloat() : 0;
-}
-
-void AppendCustomerEntry(const ReportRun& run, const SClientDataSet& rows) {
-    SClientDataSet& concepts = run.data.QryNmConce;
-    ReConsultarQry(concepts, {rows["cod_empr"].AsInteger(), rows["cod_conc"].AsInteger()});
-
-    SClientDataSet& entries = run.catalogue.QryNmPreno_Qvt;
-    entries.Append();
-    for (const char* column : {"COD_EMPR", "COD_CONC", "COD_CCOS", "COD_EMPL"})
-        entries[column].SetValue(ValueOrZero(rows, column));
-    for (const char* column : {"TIP_CONC", "NOM_CONC"}) entries[column].SetValue(concepts[column].Value());
-    entries["FEC_ACUM"].SetValue(run.data.gfecHast);
-}
-
-// Adds the report query's rows up into the customer dataset, one entry for each value of `keys`.
-void FillCustomerSums(const ReportRun& run, const QStringList& keys) {
+// Adds the report query's rows up into the customer dataset, one entry for each concept and value of `key`.
+void FillCustomerSums(const ReportRun& run, const char* key) {
+    struct Amounts {
+        double quantity = 0, value = 0;
+    };
+    // Not in the dataset itself, where every new entry would make Locate index them all again.
+    std::map<std::pair<int, double>, Amounts> sums;
     SClientDataSet& rows = run.data.QryReportes;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        Amounts& sum = sums[{rows["cod_conc"].AsInteger(), rows[key].AsFloat()}];
+        sum.quantity += rows["can_acum"].AsFloat();
+        sum.value += rows["val_acum"].AsFloat();
+    }
+
     SClientDataSet& entries = run.catalogue.QryNmPreno_Qvt;
     entries.EmptyDataSet();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        VariantArray values;
-        for (const QString& key : keys) values.push_back(rows[key].AsFloat());
-        if (entries.Locate(keys.join(u';'), values))
-            entries.Edit();
-        else
-            AppendCustomerEntry(run, rows);
-        for (const char* sum : {"CAN_ACUM", "VAL_ACUM"})
-            entries[sum].SetValue(entries[sum].AsFloat() + rows[sum].AsFloat());
+    for (const auto& [codes, sum] : sums) {
+        const ConceptFacts facts = FactsOfConcept(run.data, codes.first);
+        entries.Append();
+        for (const char* code : {"COD_CCOS", "COD_EMPL"}) entries[code].SetValue(0);
+        entries[key].SetValue(codes.second);
+        entries["COD_EMPR"].SetValue(run.data.Company());
+        entries["COD_CONC"].SetValue(codes.first);
+        entries["TIP_CONC"].SetValue(facts.type);
+        entries["NOM_CONC"].SetValue(facts.name);
+        entries["FEC_ACUM"].SetValue(run.data.gfecHast);
+        entries["CAN_ACUM"].SetValue(sum.quantity);
+        entries["VAL_ACUM"].SetValue(sum.value);
         entries.Post();
     }
 }
@@ -81,7 +81,7 @@ Branch CustomerGeneralSummary(const ReportRun& run, bool homologated) {
                   .homologated = homologated},
         .prepare =
             [&run, toWorkbook] {
-                FillCustomerSums(run, {"COD_CONC", "COD_EMPL"});
+                FillCustomerSums(run, "COD_EMPL");
                 if (toWorkbook) WriteCustomerWorkbook(run);
                 return !toWorkbook;
             },
@@ -103,13 +103,17 @@ Branch PlainGeneralSummary(const ReportRun& run, bool homologated) {
     };
 }
 
-// These run on the rows that the user chose with their own query button.
-Branch OverPositions(const ReportRun& run, const char* order, const char* section, const char* report) {
+// These run on the rows that the user chose with their own query button, which serve for one run.
+Branch OverPositions(const ReportRun& run, const char* order, const char* section, const char* report,
+                     bool lastToReadThem) {
     SClientDataSet& rows = run.data.QryNmAux03;
     if (rows.IsEmpty()) return {};
     return {
         .open =
-            [&rows, order](const ReportQuery&) {
+            [&data = run.data, &rows, order](const ReportQuery&) {
+                // The dates in the heading may have been typed after the rows were chosen.
+                rows.ParamByName("P_FEC_INIC").value = data.gFecDesd;
+                rows.ParamByName("P_FEC_FINA").value = data.gfecHast;
                 VerOrd(order, rows, true);
                 return true;
             },
@@ -117,8 +121,8 @@ Branch OverPositions(const ReportRun& run, const char* order, const char* sectio
         .signatureSection = section,
         .report = report,
         .cleanUp =
-            [&rows, prepared = rows.CommandText()] {
-                rows.Close();
+            [&rows, lastToReadThem, prepared = rows.CommandText()] {
+                if (lastToReadThem) rows.Close();
                 rows.SetCommandText(prepared);
             },
     };
@@ -135,7 +139,7 @@ Branch SummaryByCostCentre(const ReportRun& run) {
     if (branch.query.homologated) branch.query.groupBy << kShownConcept;
     if (run.screen.UsesCustomerSummaries()) {
         branch.prepare = [&run] {
-            FillCustomerSums(run, {"COD_CCOS", "COD_CONC"});
+            FillCustomerSums(run, "COD_CCOS");
             return true;
         };
         branch.report = "frxRptRep11_Qvt";
@@ -181,11 +185,11 @@ Branch SummaryByPayrollClass(const ReportRun& run) {
 
 Branch SummaryByPosition(const ReportRun& run) {
     return OverPositions(run, " order by a.cod_empr,cod_nive,a.cod_carg,cod_conc", "RptNomina21",
-                         "frxRptRep21");
+                         "frxRptRep21", !run.form.ChckBxResumen07->isChecked());
 }
 
 Branch SummaryByPositionLevel(const ReportRun& run) {
-    return OverPositions(run, " order by a.cod_empr,cod_nive,cod_conc", "RptNomina25", "frxRptRep25");
+    return OverPositions(run, " order by a.cod_empr,cod_nive,cod_conc", "RptNomina25", "frxRptRep25", true);
 }
 
 Branch SummaryByEmployee(const ReportRun& run) {

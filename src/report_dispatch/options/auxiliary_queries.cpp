@@ -92,12 +92,24 @@ AuxiliaryQueries::AuxiliaryQueries(TFrmRep& form, ReportDates& dates, TDtmNmPren
 }
 
 void AuxiliaryQueries::Reset() {
+    const QString company = QString::number(data_.Company());
+    const QString prefix = TablePrefix(data_.gTablaUsadaA);
+    const QString table = prefix.isEmpty() ? lStTabla : prefix.chopped(1);
+
+    // Their statements name the company or the table, whose rows would print under another's heading.
+    const bool otherCompany = company != form_.ZSDBQbe1->Empresa;
+    if (otherCompany || table != lStTabla)
+        for (QCheckBox* box : {form_.ChckBxAlfabetico, form_.ChckBxResumen05, form_.ChckBxResumen07})
+            box->setChecked(false);
+    if (otherCompany)
+        for (QCheckBox* box : {form_.ChckBxEntidades, form_.ChckBxEmplSinLiquCC, form_.ChckBxEmplSinLiqu})
+            box->setChecked(false);
+
+    lStTabla = table;
     for (TZSDBQbe* button : {form_.ZSDBQbe1, form_.ZSDBQbe2, form_.ZSDBQbe3, form_.ZSDBQbe4}) {
-        button->Empresa = QString::number(data_.Company());
+        button->Empresa = company;
         Release(*button);
     }
-    if (const QString prefix = TablePrefix(data_.gTablaUsadaA); !prefix.isEmpty())
-        lStTabla = prefix.chopped(1);
 }
 
 void AuxiliaryQueries::FollowAlphabetical() {

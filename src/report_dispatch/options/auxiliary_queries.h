@@ -15,6 +15,7 @@ public:
     AuxiliaryQueries(TFrmRep& form, ReportDates& dates, TDtmNmPreno& data);
 
     // Takes the present company and payroll table, and releases every button, ticked or not.
+    // A report that was prepared for another company or table is cleared.
     void Reset();
 
     // Each follows the present state of its report boxes.
