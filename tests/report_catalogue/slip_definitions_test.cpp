@@ -95,8 +95,9 @@ protected:
         return places;
     }
 
-    SClientDataSet rows{{.fields = FieldsOf("cod_empl cod_conc sec_conc val_acum can_acum val_tota saldo",
-                                            "nro_cont tip_conc obs_erva")}};
+    SClientDataSet rows{
+        {.fields = FieldsOf("cod_empl cod_conc sec_conc val_acum can_acum val_tota saldo num_peri",
+                            "nro_cont tip_conc obs_erva fec_desd fec_hast")}};
     SClientDataSet company{{.fields = FieldsOf("pai_empr", "nom_empr nit_empr bmp_repo ide_alnu")}};
     QHash<QString, Variant> variables{{"gStCurrency", "$"},
                                       {"gCurrency", "$"},

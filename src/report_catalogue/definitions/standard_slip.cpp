@@ -71,9 +71,6 @@ class StandardSlipScript final : public PayrollScript {
         if (!showsSdi) ViewNamed("Name").width += ViewNamed("Sdi").width;
         if (Option("gBoSueBasi"))
             for (const char* view : {"SalaryCaption", "Salary"}) SetText(view, {});
-        // Not every statement that feeds the slip has the period's columns.
-        for (const char* group : {"GroupHeader5", kSlipHeader})
-            if (!HasField(BandNamed(group).condition)) BandNamed(group).condition.clear();
     }
 
     void ExposeHeader() {
@@ -82,8 +79,6 @@ class StandardSlipScript final : public PayrollScript {
         Compute("company", [this] {
             return pensionFund_ ? Var("gStNomCcos") : Value("QryGnEmpre", "nom_empr").AsString().trimmed();
         });
-        Compute("from", [this] { return HasField("fec_desd") ? Value("fec_desd") : Var("gDtFecInic"); });
-        Compute("to", [this] { return HasField("fec_hast") ? Value("fec_hast") : Var("gDtFecFina"); });
         Compute("identification", [this] { return Identification(); });
         Compute("salaryCaption", [this] { return pensionFund_ ? "Mesada" : Var("gStLabelSueldo"); });
         Compute("sdi", [this] { return Call("ObtenerSDI", {DataSetName()}); });
@@ -122,7 +117,7 @@ class StandardSlipScript final : public PayrollScript {
         line_.type = Type();
         line_.quantity += Value("can_acum").AsFloat();
         // Under a prototype a row may stand under an accumulating concept of the opposite type.
-        const bool opposite = Var("gInCodProtPeConfi").AsInteger() != 0 && HasField("tip_conc") &&
+        const bool opposite = Var("gInCodProtPeConfi").AsInteger() != 0 &&
                               TypeOfLetter(Value("tip_conc").AsString()) != line_.type;
         const double amount = opposite ? -Amount() : Amount();
         line_.amount += amount;
@@ -131,8 +126,7 @@ class StandardSlipScript final : public PayrollScript {
     }
 
     void AddBalance() {
-        const double balance =
-            grouped_ && HasField("saldo") ? Value("saldo").AsFloat() : Value("val_tota").AsFloat() - Amount();
+        const double balance = grouped_ ? Value("saldo").AsFloat() : Value("val_tota").AsFloat() - Amount();
         const Variant sequence = Value("sec_conc");
         if (!line_.balance || (sequence == line_.sequence && balance < *line_.balance))
             line_.balance = balance;

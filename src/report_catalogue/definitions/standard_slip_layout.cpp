@@ -34,7 +34,8 @@ Band SlipHeader() {
               VerticalLine(115, 0, 24), HorizontalLine(115, 9, kWidth - 115)})
         .Add(deposit.Row({caption("[gStLblCons]"), Memo("[gStNomEnti]").Bold()}, 10.5))
         .Add(deposit.Row({"", "[gStNomSucu]"}, 14.5))
-        .Add(period.Row({caption("De"), Memo("[from]").Bold(), caption("Al"), Memo("[to]").Bold()}, 18.5))
+        .Add(period.Row(
+            {caption("De"), Memo("[.fec_desd]").Bold(), caption("Al"), Memo("[.fec_hast]").Bold()}, 18.5))
         .Add(deposit.Row({caption("Cuenta No"), Memo("[gStCuenta]").Bold()}, 18.5));
 }
 

@@ -1,0 +1,229 @@
+// The listings by employee, the payroll sheets and the control listings.
+#include "end_to_end/printing_fixture.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+struct Listings : PrintingTest {
+    // `line` gives what a key's totals must read.
+    void ExpectEach(const QString& text, const QString& key, const std::function<QString(const Pay&)>& line) {
+        for (const Pay& pay : PaysBy(key))
+            if (!text.contains(line(pay)))
+                return ADD_FAILURE() << line(pay).toStdString() << " is not in\n"
+                                     << text.left(2500).toStdString();
+    }
+    void ExpectTotals(const QString& text, const QString& key, const QString& caption) {
+        ExpectEach(text, key, [&](const Pay& pay) { return caption + " " + Shown(pay); });
+    }
+    QString Line(int employee) { return QString::number(employee) + " " + NameOf(QString::number(employee)); }
+
+    const QString kEmployee = "p.cod_empl", kAll = "p.cod_empr";
+    const QString kCentreAndEmployee = "p.cod_ccos || ' ' || p.cod_empl";
+    const QStringList kEveryForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
+};
+ON_BOTH_ENGINES(Listings);
+
+TEST_P(Listings, ByEmployeeAddUpInEveryPayroll) {
+    const QString identification = "TOTAL IDENTIFICACION.......", general = "TOTAL GENERAL.......";
+    const struct {
+        QString report;
+        QStringList boxes;
+        QString title, key, caption, grandCaption;
+    } cases[] = {
+        {"frxRptRpren", {"ChckBxListados1"}, "x Identificación", kByContract, identification, general},
+        {"frxRptRpren",
+         {"ChckBxListados1", "CBAgruparConceptosIdentificacion", "ChkAgrContratos"},
+         "x Identificación",
+         kEmployee,
+         identification,
+         general},
+        {"frxRptRpreA", {"ChckBxAlfabetico"}, "Listado Alfabetico", kByContract, "TOTAL CONTRATO", general},
+        {"frxRptRpreA",
+         {"ChckBxAlfabetico", "ChkAgrupaConcAlfa", "ChckBxFecAnti"},
+         "Fecha Antiguedad: ",
+         kEmployee,
+         "TOTAL IDENTIFICACION",
+         general},
+        {"frxRptRjerar", {"ChkJerarquico"}, "Jerarquico", kByContract, identification, "TOTAL NÓMINA......."},
+        {"frxRptRjerar",
+         {"ChkJerarquico", "ChkAgrupaConcJerar"},
+         "Dependencia: ",
+         kByContract,
+         identification,
+         "TOTAL NÓMINA......."},
+        {"frxRptRep01", {"ChckBxListados2"}, " de Empleados", kCentreAndEmployee, "Total por Identificacion"},
+        {"frxRptRep26", {"ChckBxListados8"}, " de empleados", kCentreAndEmployee, "Total por Identificacion"},
+        {"frxRptRep16", {"ChckBxListados3", "ChckBxSueDia"}, "Diario", kCentreAndEmployee, "NETO A PAGAR"},
+    };
+    for (const Payroll& each : EveryPayroll()) {
+        Open(each);
+        for (const auto& listing : cases) {
+            SCOPED_TRACE(QString("%1 %2 %3")
+                             .arg(each.company)
+                             .arg(each.table, listing.boxes.join(u' '))
+                             .toStdString());
+            const QString text =
+                Print(listing.report, listing.boxes + QStringList{"CBSaldos"}, [](TFrmRep& form) {
+                    if (form.ChckBxAlfabetico->isChecked()) form.ZSDBQbe1->Zquery();
+                });
+            EXPECT_TRUE(text.contains(listing.title));
+            ExpectTotals(text, listing.key, listing.caption);
+            if (!listing.grandCaption.isEmpty()) ExpectTotals(text, kAll, listing.grandCaption);
+        }
+    }
+}
+
+TEST_P(Listings, SheetsAndPaymentFormsAddUpInEveryPayroll) {
+    const auto net = [](const QString& caption) {
+        return [=](const Pay& pay) { return caption + Shown(pay.Net()); };
+    };
+    for (const Payroll& each : EveryPayroll()) {
+        SCOPED_TRACE(QString("%1 %2").arg(each.company).arg(each.table).toStdString());
+        Open(each);
+        ExpectEach(Print("frxRptRep10", {"ChckBxListados4"}), kEmployee, net({}));
+        ExpectEach(Print("frxRptRep15", {"ChckBxListados5"}), kEmployee, net("NETO A PAGAR "));
+        ExpectEach(Print("frxRptRprco", {"ChckBxListados6"}), kAll, [](const Pay& pay) {
+            return "TOTAL GENERAL....... " + Shown(pay.earnings + pay.deductions);
+        });
+        ExpectEach(Print("frxRptRep34", {"ChckBxListados10"}), kEmployee, [](const Pay& pay) {
+            return "Total identificación... " + Shown(pay.earnings) + " " + Shown(pay.deductions);
+        });
+        ExpectEach(Print("frxRptRep06", QStringList{"ChckBxControl2"} + kEveryForm), kAll,
+                   net("TOTAL NOMINA................ "));
+        const QString byCentre = Print("frxRptRep24", QStringList{"ChckBxControl5"} + kEveryForm);
+        for (const QString& key : {kAll, QString("p.cod_ccos")}) ExpectEach(byCentre, key, net("........ "));
+    }
+}
+
+TEST_P(Listings, LevelsAndPeriodsFollowTheirOptions) {
+    Open({});
+    const QString levels =
+        Print("frxRptRep01", {"ChckBxListados2"}, [](TFrmRep& form) { form.RdGrpNivel->SetItemIndex(1); });
+    const QString secondLevel = "p.cod_niv1 || ' ' || p.cod_niv2";
+    EXPECT_EQ(levels.count("Total Nivel"),
+              std::ssize(PaysBy("p.cod_niv1")) + std::ssize(PaysBy(secondLevel)));
+    ExpectTotals(levels, secondLevel, {});
+
+    ExpectEach(Print("frxRptRep34", {"ChckBxListados10"},
+                     [](TFrmRep& form) { form.RgpOrdPeriodos->SetItemIndex(1); }),
+               "p.per_acum", [](const Pay& pay) {
+                   return "Total Periodo " + pay.key + "... " + Shown(pay.earnings) + " " +
+                          Shown(pay.deductions);
+               });
+    ExpectTotals(
+        Print("frxRptRep16", {"ChckBxListados3"}, [](TFrmRep& form) { form.RgrOrden->SetItemIndex(1); }),
+        "p.cod_ccos", {});
+}
+
+TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {
+    // Both fortnights of every loan end 7 short of zero.
+    database.Execute(
+        QString("UPDATE nm_preno SET val_tota = val_acum - 7 WHERE cod_conc = %1").arg(sample::kLoan));
+    Open({});
+    const struct {
+        QString report;
+        QStringList boxes;
+        QString balance;
+    } cases[] = {
+        {"frxRptRpren", {"ChckBxListados1"}, "-7,00"},
+        {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion"}, "-7,00"},
+        {"frxRptRjerar", {"ChkJerarquico", "ChkAgrupaConcJerar"}, "-7,00"},
+        {"frxRptRep16", {"ChckBxListados3"}, "-14,00"},
+    };
+    for (const auto& listing : cases) {
+        const QStringList boxes = listing.boxes + QStringList{"CBSaldos"};
+        EXPECT_FALSE(Print(listing.report, boxes).contains(listing.balance));
+        EXPECT_TRUE(Print(listing.report, boxes + QStringList{"CBSaldosNega"}).contains(listing.balance))
+            << boxes.join(u' ').toStdString();
+    }
+}
+
+TEST_P(Listings, UnsettledWorkbookHasTypedSalariesAndNoPageHeader) {
+    Open({});
+    const QString file = home.filePath("unsettled.xlsx");
+    prompts.files = {file};
+    Print("frxRptRep35", {"ChckBxEmplSinLiquCC", "ChckBxEmplSinLiquCCExcel"},
+          [](TFrmRep& form) { form.ZSDBQbe4->Zquery(); });
+    const QString cells = RunPython(R"(
+import openpyxl, sys
+for row in openpyxl.load_workbook(sys.argv[1]).active.values: print(repr(row[0]), repr(row[1]), repr(row[7])))",
+                                    {file});
+    const Variant salary =
+        database.Value(QString("SELECT sue_basi FROM nm_contr WHERE cod_empr = 1 AND cod_empl = %1")
+                           .arg(sample::kWithoutPayroll));
+    EXPECT_TRUE(cells.startsWith("'REPORTE EMPLEADOS SIN NOMINA'"));
+    EXPECT_THAT(cells,
+                AllOf(HasText("'Salarios'"),
+                      HasText(QString("1 %1 %2\n").arg(sample::kWithoutPayroll).arg(salary.AsString()))));
+}
+
+TEST_P(Listings, OnlyTheChosenPaymentFormsAreListed) {
+    Open({});
+    const QString cash = Shown(Total("k.for_pago = 'E'").Net());
+    const Choices onlyCash = [&](TFrmRep& form) {
+        for (const QString& box : kEveryForm) Find<QCheckBox>(form, box).setChecked(box == "ChckBxEfectivo");
+    };
+    for (const auto& [report, box] :
+         {std::pair{"frxRptRep06", "ChckBxControl2"}, {"frxRptRep24", "ChckBxControl5"}}) {
+        const QString text = Print(report, {box}, onlyCash);
+        EXPECT_THAT(text, AllOf(HasText(Line(sample::kPaidInCash)), Not(HasText(Line(sample::kManager)))));
+        EXPECT_THAT(text.section("MINA...", -1), HasText(cash));
+    }
+}
+
+TEST_P(Listings, ChecksFindTheOddCasesOfTheSample) {
+    Open({});
+    const Choices everyContract = [](TFrmRep& form) { form.ZSDBQbe4->Zquery(); };
+    const QString manager = QString::number(sample::kManager);
+    const struct {
+        QString report;
+        QStringList boxes;
+        Choices choose;
+        QString found;
+    } cases[] = {
+        {"frxRptRep12", {"ChckBxEmplSinLiqu"}, everyContract, QString::number(sample::kWithoutPayroll)},
+        {"frxRptRep35", {"ChckBxEmplSinLiquCC"}, everyContract, Line(sample::kWithoutPayroll)},
+        {"frxRptRep19",
+         {"ChckBxControl4", "ChBCuenBan"},
+         {},
+         Line(sample::kWithoutAccount) + " " +
+             Shown(Total(QString("p.cod_empl = %1").arg(sample::kWithoutAccount)).Net())},
+        {"frxRptRep29", {"ChckBxControl4", "ChBDcuen"}, {}, Line(sample::kWithoutAccount) + " N S"},
+        {"frxRptRep30", {"ChckBxControl7"}, {}, Line(sample::kTwoContracts) + " 2"},
+        {"frxRptRep31", {"ChckBxControl8"}, {}, QString::number(sample::kMissingThirdParty)},
+    };
+    for (const auto& check : cases)
+        EXPECT_THAT(Print(check.report, check.boxes, check.choose),
+                    AllOf(HasText(check.found), Not(HasText(manager))))
+            << check.report.toStdString();
+}
+
+TEST_P(Listings, RankingAndBankTotals) {
+    Open({});
+    std::vector<Pay> pays = PaysBy(kByContract);
+    std::ranges::sort(pays, {}, &Pay::Net);
+    const QString ranking = Print("frxRptRep32", {"ChckBxControl9"}, [](TFrmRep& form) {
+        for (QSpinBox* count : {form.EdtTopAltos, form.EdtTopBajos}) count->setValue(3);
+    });
+    EXPECT_THAT(ranking.section("Pagos más Bajos", 0, 0),
+                AllOf(HasText("Pagos más Altos"), HasText(Shown(pays.back().Net()))));
+    EXPECT_THAT(ranking.section("Pagos más Bajos", 1),
+                AllOf(HasText(Shown(pays[2].Net())), Not(HasText(Shown(pays[3].Net())))));
+
+    const QString bank =
+        "(SELECT a.cod_enti FROM nm_cuent a WHERE a.cod_empr = p.cod_empr AND a.cod_empl = p.cod_empl"
+        " AND a.nro_cont = p.nro_cont AND a.tip_enti = 'BAN')";
+    for (const int grouping : {0, 1}) {
+        const QString text = Print("frxRptRep33", {"ChckBxControl10"},
+                                   [&](TFrmRep& form) { form.RgpNetoBancoAgrup->SetItemIndex(grouping); });
+        for (const Pay& pay : PaysBy(bank, bank + " IS NOT NULL"))
+            EXPECT_THAT(text.simplified(), HasText(Shown(pay.Net()) + " BANCOS DESTINO"));
+        EXPECT_EQ(text.contains(NameOf(QString::number(sample::kManager))), grouping == 1);
+    }
+}
+
+}  // namespace
+}  // namespace zolmar::vexora

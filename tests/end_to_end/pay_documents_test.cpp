@@ -1,0 +1,114 @@
+// What employees and banks are handed: pay slips, cheques and the bank listing.
+#include "end_to_end/printing_fixture.h"
+#include "platform/runtime/files.h"
+#include "report_dispatch/dialogs/cheque_dialog.h"
+#include "report_dispatch/signature_files.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
+
+struct PayDocuments : PrintingTest {
+    // Each employee's totals stand on a slip that bears their name.
+    void ExpectStandardSlips(const QStringList& options, const QString& key = kByContract) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const QStringList slips =
+            Print("frxRptRep03", QStringList{"ChckBxListados7"} + options).split("Comprobante de Nómina No");
+        const std::vector<Pay> pays = PaysBy(key);
+        EXPECT_EQ(slips.filter("TOTALES").size(), std::ssize(pays)) << slips[0].toStdString();
+        for (const Pay& pay : pays)
+            EXPECT_THAT(
+                slips.filter(NameOf(pay.key.section(u' ', 0, 0))),
+                Contains(AllOf(HasText("TOTALES " + Shown(pay.earnings) + " " + Shown(pay.deductions)),
+                               HasText(" " + Shown(pay.Net()) + "\n"))))
+                << pay.key.toStdString();
+    }
+};
+ON_BOTH_ENGINES(PayDocuments);
+
+TEST_P(PayDocuments, SlipsOfEveryPayrollAddUp) {
+    for (const Payroll& each : EveryPayroll()) {
+        SCOPED_TRACE(QString("%1 %2").arg(each.company).arg(each.table).toStdString());
+        Open(each);
+        ExpectStandardSlips({"CBSaldos"});
+        ExpectStandardSlips({"CBAgruparConceptosstandar", "ChckBxListados7Area", "CBSaldos"});
+        for (const auto& [report, box] :
+             {std::pair{"frxRptRep18", "ChckBxControl3"}, {"frxRptRep27", "ChckBxControl6"}}) {
+            const QStringList pages = Print(report, {box, "CBSaldos"}).split(u'\f');
+            for (const Pay& pay : PaysBy("p.cod_empl"))
+                EXPECT_THAT(pages.filter(NameOf(pay.key)), Contains(HasText(Shown(pay)))) << report;
+        }
+    }
+}
+
+TEST_P(PayDocuments, StandardSlipByPageAndByPeriod) {
+    Open({});
+    ExpectStandardSlips({"ChckBxListados7Page", "ChckBxListados7Bas"});
+    ExpectStandardSlips({"ChckBXPeriodo"}, kByContract + " || ' ' || p.fec_acum");
+}
+
+TEST_P(PayDocuments, LempiraSlipsAddUp) {
+    Open({sample::kHonduranCompany});
+    const QStringList slips =
+        Print("frxRptRep36", {"ChbDespHonduras", "ChkNroAfilia"}).split("PLANILLA DE PAGO");
+    for (const Pay& pay : PaysBy(kByContract))
+        EXPECT_THAT(
+            slips.filter(NameOf(pay.key.section(u' ', 0, 0))),
+            Contains(AllOf(HasText("Afiliación"), HasText("Total Deducciones " + Shown(pay.deductions)),
+                           HasText("Neto a Pagar " + Shown(pay.Net())))));
+}
+
+TEST_P(PayDocuments, ChequesGoToThoseChosenInOrderOfNumber) {
+    Open({});
+    for (const auto& [box, year] : {std::pair{"ChckBxChequesA", "2026"}, {"ChckBxChequesB", "26"}}) {
+        WhenShown("FrmCheques", [](QDialog& dialog) {
+            auto& cheques = dynamic_cast<TFrmCheques&>(dialog);
+            for (QCheckBox* form : {cheques.ChckBxCheques, cheques.ChckBxEfectivo}) form->setChecked(true);
+            for (QCheckBox* form : {cheques.ChckBxConsigna, cheques.ChckBxDesprendible})
+                form->setChecked(false);
+            cheques.EdtPago->setText("05/04/2026");
+            cheques.EdtCheque->setText("7001");
+            cheques.accept();
+        });
+        const QString text = Print("frxRptRep22", {box}).simplified();
+        const std::vector<Pay> pays = PaysBy("p.cod_empl", "k.for_pago IN ('C', 'E')");
+        for (const Pay& pay : pays)
+            EXPECT_THAT(text, HasText(QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key))));
+        EXPECT_THAT(text, AllOf(HasText(QString::number(7000 + pays.size()) + " 5 4"),
+                                Not(HasText(QString::number(7001 + pays.size()) + " 5 4"))));
+    }
+}
+
+TEST_P(PayDocuments, BankListingPairsEachAccountWithItsOwnerAndNet) {
+    Open(kAccumulated);
+    const QString text = Print("frxRptRep09", {"ChckBxEntidades"});
+    const QString account =
+        "(SELECT TRIM(a.nro_cuen) FROM nm_cuent a WHERE a.cod_empr = p.cod_empr AND a.cod_empl = p.cod_empl"
+        " AND a.nro_cont = p.nro_cont AND a.tip_enti IN ('BAN', 'COR'))";
+    for (const Pay& pay : PaysBy(account + " || ' ' || CAST(p.cod_empl AS BIGINT)", account + " IS NOT NULL"))
+        EXPECT_THAT(text,
+                    HasText(pay.key + " " + NameOf(pay.key.section(u' ', -1)) + " " + Shown(pay.Net())));
+    EXPECT_THAT(text,
+                HasText("TOTAL NÓMINA.................... " + Shown(Total(account + " IS NOT NULL").Net())));
+}
+
+TEST_P(PayDocuments, SignaturesCloseTheReportAndABrokenLogoPrintsNothing) {
+    Open({});
+    const QString file = home.filePath("firmas.rtf");
+    WriteFile(file, R"({\rtf1 Aprob\'f3\tab Gerente\par})");
+    WriteFile(SignatureSettingsPath(environment.paths), "[RptNomina18]\narchivo=" + file.toUtf8());
+    EXPECT_TRUE(
+        Print("frxRptRep18", {"ChckBxControl3", "ChckBFirmas"}).simplified().endsWith("Aprobó Gerente"));
+
+    database.Execute("UPDATE gn_empre SET bmp_repo = 'no image'");
+    Open({});
+    EXPECT_THAT(Print("frxRptRep18", {"ChckBxControl3"}), HasText("Nothing printed"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasText("imagen")));
+    EXPECT_THAT(Print("frxRptRep10", {"ChckBxListados4"}), HasText("NETO"));
+}
+
+}  // namespace
+}  // namespace zolmar::vexora

@@ -1,0 +1,121 @@
+// Prints reports from the real options form, reads the PDFs back, and sums the same payroll
+// straight from its tables.
+#pragma once
+
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "report_dispatch/options/options_form.h"
+#include "support/module_fixture.h"
+#include "support/programs.h"
+
+namespace zolmar::vexora {
+
+// A company's payroll in one month of one table.
+struct Payroll {
+    int company = sample::kMainCompany;
+    QString letter = "P";
+    QString table = "nm_preno";
+    DateTime first{2026, 3, 1};
+
+    DateTime Last() const { return first.Date().addMonths(1).addDays(-1); }
+};
+
+inline const Payroll kAccumulated{.letter = "A", .table = "nm_acumu", .first = {2026, 2, 1}};
+
+struct Pay {
+    QString key;
+    double earnings = 0;
+    double deductions = 0;
+
+    double Net() const { return earnings - deductions; }
+};
+
+// "1.234,50", by another hand than the reports'.
+inline QString Shown(double amount) {
+    return QLocale(QLocale::German).toString(amount, 'f', 2);
+}
+
+// The three amounts of a line of totals.
+inline QString Shown(const Pay& pay) {
+    return Shown(pay.earnings) + " " + Shown(pay.deductions) + " " + Shown(pay.Net());
+}
+
+struct PrintingTest : ModuleTest {
+    using Choices = std::function<void(TFrmRep&)>;
+
+    void Open(const Payroll& chosen) {
+        payroll = chosen;
+        LogIn(sample::kAdministratorUser, payroll.company);
+        Load(payroll.letter);
+        Filter({});
+    }
+
+    // Ticks the boxes in order, accepts, and clears the report's box again. Gives the text of what
+    // `report` printed, without currency symbols, with one blank between words and a form feed after each
+    // page.
+    QString Print(const QString& report, const QStringList& boxes, const Choices& choose = {}) {
+        QDir(environment.printFolder).removeRecursively();
+        WhenShown("FrmRep", [&](QDialog& dialog) {
+            auto& form = dynamic_cast<TFrmRep&>(dialog);
+            form.Edit2->setText(payroll.first.Date().toString("dd/MM/yyyy"));
+            form.Edit3->setText(payroll.Last().Date().toString("dd/MM/yyyy"));
+            for (const QString& box : boxes) Find<QCheckBox>(form, box).setChecked(true);
+            if (choose) choose(form);
+            form.SpBReporte->click();
+            for (const QString& box : boxes) Find<QCheckBox>(form, box).setChecked(false);
+        });
+        Trigger("Imprimir1");
+        const QString file = QDir(environment.printFolder).filePath(report + ".pdf");
+        if (!QFile::exists(file)) return "Nothing printed. " + prompts.errors.join(u'\n');
+        const QRegularExpression symbol(R"((?<![\w.]))" + QRegularExpression::escape(Data().gStCurrency) +
+                                        ' ');
+        return PdfText(file).remove(symbol).replace(QRegularExpression(" +"), " ");
+    }
+
+    // By `key`, an expression over the rows p and their contracts k, in its order.
+    std::vector<Pay> PaysBy(const QString& key, const QString& condition = "1 = 1") {
+        const QString statement =
+            QString(
+                "SELECT %1, SUM(CASE c.tip_conc WHEN 'I' THEN p.val_acum ELSE 0 END),"
+                " SUM(CASE c.tip_conc WHEN 'E' THEN p.val_acum ELSE 0 END) FROM %2 p"
+                " JOIN nm_conce c ON c.cod_empr = p.cod_empr AND c.cod_conc = p.cod_conc"
+                " JOIN nm_contr k ON k.cod_empr = p.cod_empr AND k.cod_empl = p.cod_empl AND k.nro_cont = p.nro_cont"
+                " WHERE p.cod_empr = %3 AND p.fec_acum BETWEEN '%4' AND '%5' AND %6 GROUP BY 1 ORDER BY 1")
+                .arg(key, payroll.table, QString::number(payroll.company), payroll.first.ToIso(),
+                     payroll.Last().ToIso(), condition);
+        std::vector<Pay> pays;
+        for (const VariantArray& row : database.Rows(statement))
+            pays.push_back({row[0].AsString().trimmed(), row[1].AsFloat(), row[2].AsFloat()});
+        EXPECT_FALSE(pays.empty()) << statement.toStdString();
+        return pays;
+    }
+
+    Pay Total(const QString& condition = "1 = 1") { return PaysBy("p.cod_empr", condition).at(0); }
+
+    // Surname first.
+    QString NameOf(const QString& employee) {
+        const VariantArray row =
+            database
+                .Rows(QString("SELECT ape_empl, nom_empl FROM bi_emple WHERE cod_empr = %1 AND cod_empl = %2")
+                          .arg(payroll.company)
+                          .arg(employee))
+                .at(0);
+        return (row[0].AsString() + u' ' + row[1].AsString()).simplified();
+    }
+
+    Payroll payroll;
+};
+
+inline const QString kByContract = "CAST(p.cod_empl AS BIGINT) || ' ' || TRIM(p.nro_cont)";
+
+// Every table of the main company, and the pre-run of each of the others.
+inline std::vector<Payroll> EveryPayroll() {
+    std::vector<Payroll> all{{}, kAccumulated, {.letter = "H", .table = "nm_hacum", .first = {2025, 8, 1}}};
+    for (int company = sample::kChileanCompany; company <= sample::kUnionCompany; ++company)
+        all.push_back({company});
+    return all;
+}
+
+}  // namespace zolmar::vexora
