@@ -1,5 +1,6 @@
 #include "payroll_data/requery.h"
 
+#include "payroll_data/look_up_expiry.h"
 #include "platform/runtime/errors.h"
 
 namespace zolmar::vexora {
@@ -14,7 +15,7 @@ bool ParametrosIguales(const SClientDataSet& dataSet, const VariantArray& values
 }  // namespace
 
 void ReConsultarQry(SClientDataSet& dataSet, const VariantArray& values, bool force) {
-    if (!force && dataSet.Active() && ParametrosIguales(dataSet, values)) return;
+    if (!TakeExpiry(dataSet) && !force && dataSet.Active() && ParametrosIguales(dataSet, values)) return;
     dataSet.Close();
     for (int position = 0; position < std::ssize(values); ++position)
         if (!values[position].IsNull()) dataSet.Params[position].value = values[position];

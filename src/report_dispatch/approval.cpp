@@ -23,6 +23,7 @@ QString TakeClause(QString& statement, const QString& keywords) {
 }
 
 int CountRows(SClientDataSet& counter, const QString& table, const QString& where) {
+    const WaitCursor waiting;
     const ScopeExit close([&] { counter.Close(); });
     OpenStatement(counter, "SELECT COUNT (*) AS TOTAL\n  FROM " + table + " N\n" + where);
     return counter["TOTAL"].AsInteger();

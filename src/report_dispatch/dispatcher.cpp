@@ -1,5 +1,6 @@
 #include "report_dispatch/dispatcher.h"
 
+#include "payroll_data/look_up_expiry.h"
 #include "platform/runtime/formats.h"
 #include "platform/runtime/scope_exit.h"
 #include "platform/runtime/text.h"
@@ -126,6 +127,7 @@ void Output(const ReportRun& run, const Branch& branch) {
 // A report's queries and all its look-ups see the database in one state.
 Branch Produce(const ReportRun& run, const BranchRow& row) {
     const ReadSnapshot snapshot(run.data.Screen().Connection());
+    ExpireLookUps(run.data);
     const Branch branch = row.plan(run);
     const ScopeExit cleanUp([&] {
         if (branch.cleanUp) branch.cleanUp();

@@ -32,6 +32,7 @@ TfrmFormaMaestro::TfrmFormaMaestro(Application& host)
       CdsTemporal({.name = "CdsTemporal", .provider = kProvider}, DCOMCnction.get()),
       CdsTmpExpExcel({.name = "CdsTmpExpExcel", .provider = kProvider}, DCOMCnction.get()),
       ZDtstLgFrm(host) {
+    DBQbe1->OnClick = DBNFrm->BeforeRefresh = [this] { CompleteChoice(); };
     OnCommand(Exportar1, [this] { Export(); });
     OnCommand(Salir1, [this] { close(); });
     OnCommand(Filtrar1, [this] { DBQbe1->Execute(); });
@@ -118,21 +119,38 @@ int TfrmFormaMaestro::ExecRemoteFunction(const QString& name, const VariantArray
 }
 
 void TfrmFormaMaestro::OnCommand(QAction* action, std::function<void()> handler) {
-    connect(action, &QAction::triggered, this, Guarded(application.prompts, std::move(handler)));
+    connect(action, &QAction::triggered, this, Guarded(application.prompts, [=, this] {
+                if (action != Salir1) CompleteChoice();
+                handler();
+            }));
 }
 
 void TfrmFormaMaestro::OnChoice(QComboBox* selector, std::function<void()> apply) {
     selector->setProperty(kAppliedItem, selector->currentIndex());
     connect(selector, &QComboBox::currentIndexChanged, this, [=, this](int item) {
         const bool free = Guard(application.prompts, [this] { FinishEditing(); });
-        if (free && Guard(application.prompts, apply)) {
+        if (free) unappliedChoices_[selector] = apply;
+        if (free && Guard(application.prompts, [this] { CompleteChoice(); })) {
             selector->setProperty(kAppliedItem, item);
             return;
         }
         const QSignalBlocker silence(selector);
         selector->setCurrentIndex(selector->property(kAppliedItem).toInt());
-        if (free && !Guard(application.prompts, apply)) Rows().Close();
+        if (!free) return;
+        try {
+            CompleteChoice();
+        } catch (const std::exception&) {
+            // The user has just been told why; the next command tries again.
+        }
     });
+}
+
+void TfrmFormaMaestro::CompleteChoice() try {
+    for (const auto& [selector, apply] : unappliedChoices_) apply();
+    unappliedChoices_.clear();
+} catch (...) {
+    Rows().Close();
+    throw;
 }
 
 void TfrmFormaMaestro::Export() {

@@ -55,7 +55,8 @@ protected:
     // Runs `handler`, guarded, when the action is triggered.
     void OnCommand(QAction* action, std::function<void()> handler);
     // Runs `apply` when another item is chosen. If that fails, the selector goes back and `apply`
-    // runs for the item it had, so that the screen is never left half changed.
+    // runs for the item it had, so that the screen is never left half changed. If that fails
+    // too, as when the server is away, it runs again before the user's next command.
     void OnChoice(QComboBox* selector, std::function<void()> apply);
 
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +65,8 @@ private:
     SClientDataSet& Rows() const { return *dtsFrm.DataSet; }
     void ListCompanies();
     void OpenUnfiltered();
+    // Runs before anything that would show or use rows. A failure leaves them closed.
+    void CompleteChoice();
     void Follow(DataEvent event, Field* field);
     void BeforeDeleteMaestro(SClientDataSet& rows);
     void Export();
@@ -72,6 +75,7 @@ private:
     SClientDataSet::Event rowDeleteRule_;
     DataSetState state_ = DataSetState::Inactive;
     QString emptyStatement_;  // the one that stands in for too many rows
+    std::map<QComboBox*, std::function<void()>> unappliedChoices_;
     bool bound_ = false;
 };
 

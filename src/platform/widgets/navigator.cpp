@@ -81,7 +81,9 @@ void Navigator::Press(NavigatorButton button) {
         case Edit: return dataSet_->Edit();
         case Post: return dataSet_->Post();
         case Cancel: return dataSet_->Cancel();
-        case Refresh: return Reread(*dataSet_);
+        case Refresh:
+            if (BeforeRefresh) BeforeRefresh();
+            return Reread(*dataSet_);
         case Delete:
             if (prompts_.Confirm("¿Desea borrar el registro?")) dataSet_->Delete();
     }

@@ -22,6 +22,9 @@ public:
     // Null for a button that it lacks.
     QAction* Action(NavigatorButton button) const;
 
+    // Raised before the rows are read again; an exception stops that.
+    std::function<void()> BeforeRefresh;
+
 private:
     void Press(NavigatorButton button);
     bool Allows(NavigatorButton button) const;

@@ -6,6 +6,7 @@
 #include "payroll_data/payroll_data_module.h"
 #include "platform/runtime/formats.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/wait_cursor.h"
 #include "report_dispatch/look_ups.h"
 #include "report_dispatch/workbook/spreadsheet_application.h"
 
@@ -124,6 +125,7 @@ private:
 
 void SummaryWorkbook::ExportarExcel() {
     SpreadsheetApplication sheet(data_.application.prompts);
+    std::optional<WaitCursor> waiting(std::in_place);
     Encabezado(sheet);
     if (request_.byConcept && request_.QryNmPreno_Qvt)
         CuerpoReporteConcepto_QVT(sheet);
@@ -131,6 +133,7 @@ void SummaryWorkbook::ExportarExcel() {
         CuerpoReporteConcepto(sheet);
     else if (request_.byEmployee)
         CuerpoReporteEmpleado(sheet);
+    waiting.reset();
     sheet.Show();
 }
 

@@ -43,7 +43,10 @@ FieldType TypeOf(Oid type) {
 
 [[noreturn]] void Fail(PGconn* connection, const PGresult* result) {
     const char* reason = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    if (PQstatus(connection) == CONNECTION_BAD || !reason)
+    // A fatal error is the server's farewell, read before the connection is seen to be closed.
+    const bool fatal =
+        result && qstrcmp(PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED), "FATAL") == 0;
+    if (PQstatus(connection) == CONNECTION_BAD || !reason || fatal)
         throw Error(
             "Se perdió la conexión con la base de datos. Repita la operación cuando el servidor responda.");
     throw Error(QString("Error de la base de datos: ") + reason);
