@@ -23,6 +23,7 @@ struct Payroll {
 };
 
 inline const Payroll kAccumulated{.letter = "A", .table = "nm_acumu", .first = {2026, 2, 1}};
+inline const Payroll kHistory{.letter = "H", .table = "nm_hacum", .first = {2025, 8, 1}};
 
 struct Pay {
     QString key;
@@ -112,7 +113,7 @@ inline const QString kByContract = "CAST(p.cod_empl AS BIGINT) || ' ' || TRIM(p.
 
 // Every table of the main company, and the pre-run of each of the others.
 inline std::vector<Payroll> EveryPayroll() {
-    std::vector<Payroll> all{{}, kAccumulated, {.letter = "H", .table = "nm_hacum", .first = {2025, 8, 1}}};
+    std::vector<Payroll> all{{}, kAccumulated, kHistory};
     for (int company = sample::kChileanCompany; company <= sample::kUnionCompany; ++company)
         all.push_back({company});
     return all;
