@@ -225,5 +225,12 @@ TEST_P(Listings, RankingAndBankTotals) {
     }
 }
 
+TEST_P(Listings, ASheetThatCannotBeReplacedIsNotPrinted) {
+    Open({});
+    QDir().mkpath(home.filePath("Tolh/nm/wrk/Planilla.txt"));
+    EXPECT_EQ(Print("frxRptRep10", {"ChckBxListados4"}), "Nothing printed. ");
+    EXPECT_THAT(prompts.messages, testing::ElementsAre(HasText("Problemas Generando Planilla")));
+}
+
 }  // namespace
 }  // namespace zolmar::vexora

@@ -18,6 +18,7 @@ bool WriteSheet(const ReportRun& run) {
         ReportePlanilla(run.data, run.sheetProgress);
     } catch (const std::exception& error) {
         run.prompts.Inform("Problemas Generando Planilla \r" + MessageOf(error));
+        return !dynamic_cast<const SheetNotBegun*>(&error);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/formats.h"
 #include "platform/runtime/scope_exit.h"
 #include "platform/runtime/text.h"
+#include "report_catalogue/report_catalogue.h"
 #include "report_dispatch/dialogs/sheet_progress_dialog.h"
 #include "report_dispatch/look_ups.h"
 #include "report_dispatch/sheet/sheet_layout.h"
@@ -21,10 +22,10 @@ public:
         : data_(data),
           rows_(data.QryReportes),
           progress_(progress),
-          gArchPlanilla(data.application.paths.Resolve(R"(C:\Zolmar\Tolh\nm\wrk\Planilla.txt)")) {}
+          gArchPlanilla(data.application.paths.Resolve(kPlainSheetPath)) {}
 
     void Write() {
-        WriteFile(gArchPlanilla.fileName(), QByteArray());
+        EmptyFile();
         Require(gArchPlanilla.open(QIODevice::WriteOnly));
         const ScopeExit hide([this] { progress_.hide(); });
         progress_.show();
@@ -35,6 +36,12 @@ public:
     }
 
 private:
+    void EmptyFile() const try {
+        WriteFile(gArchPlanilla.fileName(), QByteArray());
+    } catch (const Error& error) {
+        throw SheetNotBegun(error.Message());
+    }
+
     // False when the user cancels.
     bool ReadRows() {
         for (rows_.First(); !rows_.Eof(); rows_.Next()) {

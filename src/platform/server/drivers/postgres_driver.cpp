@@ -177,8 +177,10 @@ public:
 
     void Reconnect() final {
         const QByteArray uri = uri_.toUtf8();
-        const char* const keys[] = {"connect_timeout", "dbname", "client_encoding", nullptr};
-        const char* const values[] = {"10", uri.constData(), "UTF8", nullptr};
+        // A network that goes silent is given up after a minute; the address may say otherwise.
+        const char* const keys[] = {"connect_timeout", "keepalives_idle", "tcp_user_timeout",
+                                    "dbname",          "client_encoding", nullptr};
+        const char* const values[] = {"10", "30", "60000", uri.constData(), "UTF8", nullptr};
         connection_.reset(PQconnectdbParams(keys, values, 1));
         released_.clear();
         if (PQstatus(connection_.get()) != CONNECTION_OK)
