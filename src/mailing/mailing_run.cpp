@@ -62,6 +62,8 @@ bool MailingRun::AskForMessage(SlipOrder& order, bool offerTrace) {
 void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
     ClearProcessRows();
     order.excludedPrototype = data_.QryPeConfi["COD_PROE"].AsInteger();
+    // Such a company wants no list of deliveries, but must still learn what was not sent.
+    if (data_.gStDigiProtc == "S") order.fullTrace = false;
     order.sessionId = application_.session.gInSessionID;
     order.changedFrom = ParameterText(data_.QryNmPreno, "PDT_ACT_HORA_INIC");
     order.changedTo = ParameterText(data_.QryNmPreno, "PDT_ACT_HORA_FINA");
@@ -102,7 +104,6 @@ void MailingRun::WaitFor(const TThLiquidador& worker, const TFrmProgreso& progre
 }
 
 void MailingRun::ShowTrace() {
-    if (data_.gStDigiProtc == "S") return;
     VariantArray answer;
     QString error;
     if (data_.Screen().Connection().AppServer().ExecRemoteFunction(

@@ -43,6 +43,9 @@ void TFrmMensaje::LayOut(Prompts& prompts) {
     form->addRow("As&unto", EdtAsunto);
     form->addRow("&Saludo", ZsCmbCdgSaludo);
     form->addRow("&Mensaje", MemoMensaje);
+    form->labelForField(EdtAsunto)->setObjectName("LblAsunto");
+    form->labelForField(ZsCmbCdgSaludo)->setObjectName("LblSaludo");
+    form->labelForField(MemoMensaje)->setObjectName("LblMensaje");
     form->addRow(choices);
     form->addRow(ChbTrazaCorreo);
     form->addRow(buttons);

@@ -138,6 +138,18 @@ TEST_P(Mailing, AutomaticModeAsksNothingAndFilesEverySlip) {
     Accept({"ChckBxListados9"});
     EXPECT_EQ(QDir(home.filePath("Desprendibles")).entryList(QDir::Files).size(),
               Nets(sample::kPensionCompany).size());
+    EXPECT_EQ(Trace(), "");
+}
+
+TEST_P(Mailing, ACompanyThatWantsNoTraceStillLearnsThatNothingWasSent) {
+    database.Execute("UPDATE gn_pazol SET arc_phat = NULL");
+    Open(sample::kPensionCompany);
+    WhenShown("FrmMensaje", [](QDialog& dialog) {
+        Find<QCheckBox>(dialog, "ChbTrazaCorreo").setChecked(true);
+        Click(dialog, "BitBtn1");
+    });
+    Accept({"ChckBxListados9"});
+    EXPECT_THAT(Trace(), AllOf(HasText("NO se enviaron"), Not(HasText("Entregados"))));
 }
 
 // A silent mail server keeps the job in its call.

@@ -108,11 +108,14 @@ void SmtpClient::Send(const MailMessage& message) {
 void SmtpClient::Perform() {
     lastRefusal_.clear();
     const CURLcode result = curl_easy_perform(curl_.get());
+    // One slow message says little; two in a row mean that every other would wait as long.
+    timeoutsInARow_ = result == CURLE_OPERATION_TIMEDOUT ? timeoutsInARow_ + 1 : 0;
     if (result == CURLE_OK) return;
     const QString reason = !lastRefusal_.isEmpty() ? lastRefusal_.constData()
                            : problem_[0]           ? problem_.data()
                                                    : curl_easy_strerror(result);
-    if (ConcernsTheServer(result)) throw MailServerError("Error Conectando al SMTP :\r" + reason);
+    if (ConcernsTheServer(result) || timeoutsInARow_ > 1)
+        throw MailServerError("Error Conectando al SMTP :\r" + reason);
     throw Error("El servidor de correo no aceptó el mensaje: " + reason);
 }
 

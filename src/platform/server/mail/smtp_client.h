@@ -31,6 +31,7 @@ private:
 
     std::array<char, 256> problem_{};
     QByteArray lastRefusal_;
+    int timeoutsInARow_ = 0;
     std::unique_ptr<void, void (*)(void*)> curl_;
 };
 
