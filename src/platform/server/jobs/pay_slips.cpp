@@ -28,7 +28,8 @@ ParamList ParametersOf(const SlipOrder& order) {
 
 void AddLine(std::vector<SlipLine>& lines, const SlipLine& line, bool groupConcepts) {
     const auto same = std::ranges::find_if(lines, [&](const SlipLine& other) {
-        return other.code == line.code && other.name == line.name && other.contract == line.contract;
+        return other.code == line.code && other.name == line.name && other.contract == line.contract &&
+               other.debt == line.debt;
     });
     if (!groupConcepts || same == lines.end()) return lines.push_back(line);
     same->quantity += line.quantity;
@@ -109,8 +110,10 @@ private:
         if (kind.Text(u"tip_conc") == "I") line.earning = amount;
         if (kind.Text(u"tip_conc") == "E") line.deduction = amount;
         const Variant owed = rows_.Value(u"val_tota", row);
-        if (order_.showBalances && kind.Text(u"res_sald") == "S" && !owed.IsNull())
+        if (order_.showBalances && kind.Text(u"res_sald") == "S" && !owed.IsNull()) {
             line.balance = owed.AsFloat() - amount;
+            line.debt = rows_.Text(u"sec_conc", row) + u'/' + rows_.Text(u"cod_terc", row);
+        }
         if (const Variant party = rows_.Value(u"cod_terc", row); order_.showThirdParty && !party.IsNull()) {
             const QString name =
                 job_.Query("SELECT nom_terc FROM gn_terce WHERE cod_empr = :empr AND cod_terc = :terc",

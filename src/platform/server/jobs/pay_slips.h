@@ -26,6 +26,7 @@ struct SlipLine {
     std::optional<double> earning;
     std::optional<double> deduction;
     std::optional<double> balance;
+    QString debt;  // tells apart the balances of one concept
 };
 
 struct PaySlip {
