@@ -1,5 +1,8 @@
+#include <malloc.h>
+
 #include <QPainter>
 #include <QPdfWriter>
+#include <mutex>
 
 #include "platform/report/export/writers.h"
 #include "platform/report/page_painter.h"
@@ -47,6 +50,17 @@ private:
     bool described_ = false;
 };
 
+// Qt takes two 10 MB buffers to compress each page. Left to itself the allocator may hand them back to
+// the system every time, and faulting them in again makes a long report take two or three times as long.
+void KeepFreedPageBuffers() {
+    constexpr int kMegabyte = 1 << 20;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+        mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    });
+}
+
 }  // namespace
 
 QPageLayout PageLayoutOf(const PageSetup& paper) {
@@ -56,6 +70,7 @@ QPageLayout PageLayoutOf(const PageSetup& paper) {
 }
 
 void PaintPages(const PageRun& run, QPainter& painter, QPagedPaintDevice& device) {
+    KeepFreedPageBuffers();
     PagePainter pagePainter(run.Pages());
     bool first = true;
     run.ForEach([&](int index) {
