@@ -27,10 +27,9 @@ void CorrectionsLog::InsertaLogCorrecciones() {
 
 void CorrectionsLog::BorrarLogCorrecciones() {
     const SClientDataSet& row = data_.QryNmPreno;
-    Execute(data_.Screen().Connection(),
-            {"delete " + kRowsOfPayDate, data_.Company(), row["COD_EMPL"].AsFloat(),
-             row["FEC_ACUM"].AsDateTime()},
-            "Error Borrando Log");
+    data_.Screen().Connection().Execute({"delete " + kRowsOfPayDate, data_.Company(),
+                                         row["COD_EMPL"].AsFloat(), row["FEC_ACUM"].AsDateTime()},
+                                        "Error Borrando Log");
 }
 
 bool CorrectionsLog::ExisteLog() {

@@ -46,11 +46,4 @@ bool IsOnContract(const SClientDataSet& lookUp, int company, double employee, co
            Compare(lookUp["nro_cont"].Value(), contract) == 0;
 }
 
-void Execute(SDCOMConnection& connection, const VariantArray& statementAndValues, const QString& failure) {
-    VariantArray out;
-    QString reason;
-    if (connection.AppServer().EjecutarSQL(statementAndValues, out, reason) != 0)
-        throw Error(failure + reason);
-}
-
 }  // namespace zolmar::vexora

@@ -26,8 +26,4 @@ void RequeryForContract(SClientDataSet& lookUp, const SClientDataSet& row);
 // Whether the look-up's current row is of that contract.
 bool IsOnContract(const SClientDataSet& lookUp, int company, double employee, const QString& contract);
 
-// Runs a set-based statement, given first and followed by its values. A failure is an Error that
-// begins with `failure`.
-void Execute(SDCOMConnection& connection, const VariantArray& statementAndValues, const QString& failure);
-
 }  // namespace zolmar::vexora

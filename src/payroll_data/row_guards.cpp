@@ -42,10 +42,7 @@ void RowGuards::QryNmPrenoNewRecord() {
 
 void RowGuards::QryNmPrenoBeforeEdit() {
     AttachHandlers();
-    RequeryForContract(data_.QryNmContr, data_.QryNmPreno);
-    if (data_.QryNmContr.IsEmpty()) return;
-    const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
-    RequireOpenPeriod(data_, data_.QryNmPreno["FEC_ACUM"].AsDateTime());
+    CheckPeriod();
 }
 
 void RowGuards::QryNmPrenoAfterEdit() {
@@ -54,6 +51,8 @@ void RowGuards::QryNmPrenoAfterEdit() {
 
 void RowGuards::QryNmPrenoBeforePost() {
     if (IsOwnRecord()) throw Error(kNotPermitted);
+    // The date's own rule checks nothing when the date is given before the employee.
+    CheckPeriod();
     SClientDataSet& row = data_.QryNmPreno;
     FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
     FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
@@ -62,6 +61,7 @@ void RowGuards::QryNmPrenoBeforePost() {
 }
 
 void RowGuards::QryNmPrenoAfterCancel() {
+    ShowManualMark();
     data_.Trees().LimpiarArbol(data_.Screen().LevelTree());
 }
 
@@ -73,7 +73,7 @@ void RowGuards::QryNmPrenoBeforeDelete() {
 void RowGuards::QryNmPrenoAfterScroll() {
     const SClientDataSet& row = data_.QryNmPreno;
     ScreenContext& screen = data_.Screen();
-    screen.ShowManualRecord(row["EST_LOGA"].AsString() == "M");
+    ShowManualMark();
     RequeryForContract(data_.QryNmContr, row);
     data_.Trees().UbicarNodo(
         screen.Connection(), screen.LevelTree(), data_.Company(), row["COD_ARBO"].AsInteger(),
@@ -93,23 +93,39 @@ void RowGuards::Stamp(const QString& mark) {
     row["ACT_ESTA"].SetValue(mark);
 }
 
+// Handing one's own row over to someone else is a change to it too.
 bool RowGuards::IsOwnRecord() const {
     if (!data_.gBoPerMous) return false;
     const Field& employee = data_.QryNmPreno["COD_EMPL"];
     const double own = data_.QryGnUsuar["cod_empl"].AsFloat();
-    // Handing one's own row over to another employee is changing it, too.
     return employee.AsFloat() == own || employee.OldValue() == own;
+}
+
+// Refuses a row of a closed period. One in editing that lacks its period and month gets them.
+void RowGuards::CheckPeriod() {
+    SClientDataSet& row = data_.QryNmPreno;
+    RequeryForContract(data_.QryNmContr, row);
+    if (data_.QryNmContr.IsEmpty()) return;
+    const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
+    RequireOpenPeriod(data_, row["FEC_ACUM"].AsDateTime());
+    if (!row.Editing()) return;
+    FillIfEmpty(row["PER_ACUM"], data_.QryNmPerio["num_peri"]);
+    FillIfEmpty(row["MES_ACUM"], data_.QryNmPerio["num_mese"]);
+}
+
+void RowGuards::ShowManualMark() {
+    data_.Screen().ShowManualRecord(data_.QryNmPreno["EST_LOGA"].AsString() == "M");
 }
 
 // This runs inside the transaction of the row's own deletion, so both happen or neither.
 void RowGuards::DeleteSalaryNovelties() {
     const SClientDataSet& row = data_.QryNmPreno;
-    Execute(data_.Screen().Connection(),
-            {" DELETE FROM NM_NOVSS  WHERE COD_EMPR = :COD_EMPR AND  FEC_ACUM = :FEC_ACUM AND "
-             " TIP_NOMI = :TIP_NOMI AND  COD_EMPL = :COD_EMPL AND  NRO_CONT = :NRO_CONT ",
-             row["COD_EMPR"].Value(), row["FEC_ACUM"].Value(), row["TIP_NOMI"].Value(),
-             row["COD_EMPL"].Value(), row["NRO_CONT"].Value()},
-            "Error Ejecutando la instruccion de borrado de registros en NM_NOVSS. Detalle :");
+    data_.Screen().Connection().Execute(
+        {" DELETE FROM NM_NOVSS  WHERE COD_EMPR = :COD_EMPR AND  FEC_ACUM = :FEC_ACUM AND "
+         " TIP_NOMI = :TIP_NOMI AND  COD_EMPL = :COD_EMPL AND  NRO_CONT = :NRO_CONT ",
+         row["COD_EMPR"].Value(), row["FEC_ACUM"].Value(), row["TIP_NOMI"].Value(), row["COD_EMPL"].Value(),
+         row["NRO_CONT"].Value()},
+        "Error Ejecutando la instruccion de borrado de registros en NM_NOVSS. Detalle :");
 }
 
 }  // namespace zolmar::vexora

@@ -25,6 +25,8 @@ private:
     void AttachHandlers();
     void Stamp(const QString& mark);
     bool IsOwnRecord() const;
+    void CheckPeriod();
+    void ShowManualMark();
     void DeleteSalaryNovelties();
 
     TDtmNmPreno& data_;

@@ -1,5 +1,6 @@
 #include "query_screen/company_change.h"
 
+#include "payroll_data/datasets/definitions.h"
 #include "platform/runtime/formats.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/amount_in_words.h"
@@ -23,7 +24,7 @@ void AdoptCurrency(TDtmNmPreno& data) {
 
 void OpenCompanyLists(TDtmNmPreno& data) {
     const int company = data.Company();
-    data.QryNmPerio.SetFilter("cod_pare > 0");
+    data.QryNmPerio.SetFilter(datasets::kEveryPeriod);
     for (SClientDataSet* list :
          {&data.QryEmpresa, &data.QryNmPerio, &data.QryNmParco, &data.QryGnArbol, &data.QryNivel})
         list->Reopen({company});

@@ -59,7 +59,8 @@ void TFrmNmInlog::Execute() {
 
 void TFrmNmInlog::done(int result) {
     SClientDataSet& log = data_.QryNmInlog;
-    if (!log.Editing() || Guard(data_.application.prompts, [&] { log.First(); })) QDialog::done(result);
+    if (!log.Editing() || Guard(data_.application.prompts, [&] { log.FinishEditing(); }))
+        QDialog::done(result);
 }
 
 }  // namespace zolmar::vexora

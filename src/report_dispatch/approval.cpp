@@ -39,7 +39,7 @@ void Mark(TDtmNmPreno& data, bool approve, const QString& table, const QString& 
     if (approve)
         call.insert(call.end(), {data.application.clock.Today(), data.application.session.gStCodiUsua});
     const WaitCursor waiting;
-    Execute(data.Screen().Connection(), call, "Error aprobando registros ");
+    data.Screen().Connection().Execute(call, "Error aprobando registros ");
 }
 
 }  // namespace

@@ -146,6 +146,20 @@ TEST_P(RowRules, AClosedPeriodRefusesTheEdit) {
     EXPECT_NO_THROW(payroll.Edit()) << "without a contract there is no period to check";
 }
 
+TEST_P(RowRules, ADateGivenBeforeTheEmployeeStillMeetsItsPeriod) {
+    ShowTable();
+    const auto add = [&](DateTime date) {
+        payroll.Append();
+        Type({{"FEC_INIC", date}, {"FEC_FINA", date}, {"FEC_ACUM", date}, {"COD_EMPL", kAna}});
+        Type({{"COD_CONC", kLoan}, {"COD_ACUM", kLoan}, {"VAL_ACUM", 1500}, {"VAL_TOTA", 0}});
+        payroll.Post();
+    };
+    add({2026, 3, 15});
+    ExpectRow({{"PER_ACUM", 6}, {"MES_ACUM", 3}});
+    EXPECT_THAT([&] { add({2026, 2, 15}); }, FailsWith("Periodo Se Encuentra bloqueado"));
+    EXPECT_EQ(Count("NM_PRENO"), 1);
+}
+
 TEST_P(RowRules, TheOwnRecordRuleRefusesPostAndDelete) {
     Add({});
     Add({.employee = kLuis, .contract = "1"});
@@ -157,6 +171,9 @@ TEST_P(RowRules, TheOwnRecordRuleRefusesPostAndDelete) {
     payroll.Edit();
     EXPECT_THAT([&] { payroll.Post(); }, FailsWith("Usuario no tiene permiso"));
     EXPECT_TRUE(payroll.Editing());
+    prompts.answers = {true};
+    Type({{"NRO_CONT", "1"}, {"COD_EMPL", kLuis}});
+    EXPECT_THAT([&] { payroll.Post(); }, FailsWith("Usuario no tiene permiso")) << "nor handed to another";
     payroll.Cancel();
     payroll.Next();
     payroll.Delete();
@@ -197,9 +214,14 @@ TEST_P(RowRules, ARefusedPostLeavesTheRowInEditing) {
     ShowTable();
     payroll.Edit();
     Type({{"VAL_ACUM", 5}, {"VAL_TOTA", Variant::Null()}});
-    EXPECT_THROW(payroll.Post(), Error);
+    EXPECT_THAT([&] { payroll.Post(); }, FailsWith("El campo 'Valor Total' debe tener un valor"));
+    Type({{"VAL_TOTA", 5}});
+    database.Execute("UPDATE NM_PRENO SET SEC_CONC = 5 WHERE COD_EMPR = 70");
+    EXPECT_THAT([&] { payroll.Post(); }, FailsWith("El registro ya no existe"));
     EXPECT_TRUE(payroll.Editing());
     EXPECT_EQ(database.Value("SELECT VAL_ACUM FROM NM_PRENO WHERE COD_EMPR = 70"), 1000);
+    payroll.Cancel();
+    EXPECT_FALSE(forms.manualRecord);
 }
 
 TEST_P(RowRules, ComputedFieldsNameEveryCodeAndSignTheAmount) {

@@ -6,6 +6,8 @@ namespace zolmar::vexora::datasets {
 namespace {
 
 constexpr unsigned kKey = FieldDef::Key | FieldDef::Required;
+// The table never leaves these empty; asking for them here spares the user the database's own message.
+constexpr unsigned kNeverEmpty = FieldDef::Required;
 constexpr unsigned kComputed = FieldDef::Calculated;
 constexpr unsigned kMoney = FieldDef::Money;
 constexpr unsigned kHidden = FieldDef::Hidden;
@@ -15,30 +17,30 @@ constexpr unsigned kPadded = FieldDef::FixedWidth;
 std::vector<FieldDef> Fields() {
     return {
         {"COD_EMPR", kSmallInt, 0, "Código Empresa", kKey},
-        {"RMT_NOMI", kInteger, 0, "Secuencial Nómina"},
+        {"RMT_NOMI", kInteger, 0, "Secuencial Nómina", kNeverEmpty},
         {"COD_EMPL", kFloat, 0, "Identificación", kKey},
         {"NRO_CONT", kText, 12, "Nro. Contrato", kKey},
         {"TIP_SALA", kText, 1, "Tipo Salario"},
-        {"COD_TNOM", kSmallInt, 0, "Clase de Nómina"},
+        {"COD_TNOM", kSmallInt, 0, "Clase de Nómina", kNeverEmpty},
         {"COD_CENP", kSmallInt, 0, "Centro de Trabajo"},
         {"COD_CONC", kSmallInt, 0, "Concepto", kKey},
         {"SEC_CONC", kInteger, 0, "Secuencial", kKey},
-        {"COD_ACUM", kSmallInt, 0, "Concepto Acumula"},
+        {"COD_ACUM", kSmallInt, 0, "Concepto Acumula", kNeverEmpty},
         {"NUM_CUOT", kSmallInt, 0, "Cuotas"},
         {"TIP_NOMI", kText, 1, "Tipo de Nómina", kKey},
-        {"PER_ACUM", kSmallInt, 0, "Período Acumula"},
-        {"MES_ACUM", kSmallInt, 0, "Mes Acumulado"},
+        {"PER_ACUM", kSmallInt, 0, "Período Acumula", kNeverEmpty},
+        {"MES_ACUM", kSmallInt, 0, "Mes Acumulado", kNeverEmpty},
         {"NUM_DIAS", kFloat, 0, "Nro. Días Período"},
         {"FEC_ACUM", kDateTime, 0, "Fecha Acumula", kKey},
         {"FEC_INIC", kDateTime, 0, "Fecha Inicio", kKey},
         {"FEC_FINA", kDateTime, 0, "Fecha Final", kKey},
         {"CAN_ACUM", kFloat, 0, "Cantidad"},
-        {"VAL_ACUM", kFloat, 0, "Valor ", kMoney},
+        {"VAL_ACUM", kFloat, 0, "Valor ", kMoney | kNeverEmpty},
         {"DtfSigValAcum", kFloat, 0, "Valor (+/-)", kComputed},
-        {"VAL_TOTA", kFloat, 0, "Valor Total", kMoney},
+        {"VAL_TOTA", kFloat, 0, "Valor Total", kMoney | kNeverEmpty},
         {"VAL_RES8", kFloat, 0, "Valor Reservado8"},
-        {"NUM_DIAR", kFloat, 0, "Nro. Días Reales"},
-        {"VAL_REAL", kFloat, 0, "Valor Real", kMoney},
+        {"NUM_DIAR", kFloat, 0, "Nro. Días Reales", kNeverEmpty},
+        {"VAL_REAL", kFloat, 0, "Valor Real", kMoney | kNeverEmpty},
         {"COD_ARBO", kSmallInt, 0, "Arbol"},
         {"IDE_ARBO", kText, 2, "Identificador de Arbol"},
         {"COD_CCOS", kSmallInt, 0, "Centro de Costo"},

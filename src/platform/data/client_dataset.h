@@ -125,6 +125,8 @@ public:
     // A failure leaves the row in editing and the table unchanged.
     void Post();
     void Cancel();
+    // Posts the row in editing if it was changed, and cancels it otherwise.
+    void FinishEditing();
     // BeforeDelete and the deletion share one transaction.
     void Delete();
 
@@ -158,7 +160,6 @@ private:
     std::vector<const Field*> FieldList(const QString& names) const;
 
     // client_dataset_cursor.cpp
-    void FinishEditing();
     void Land(int position, bool bof, bool eof);
     void RebuildView();
     void Scroll(int position, bool bof, bool eof);

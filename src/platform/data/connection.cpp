@@ -1,5 +1,7 @@
 #include "platform/data/connection.h"
 
+#include "platform/runtime/errors.h"
+
 namespace zolmar {
 
 void SDCOMConnection::Open() {
@@ -12,6 +14,12 @@ void SDCOMConnection::Open() {
 AppServer& SDCOMConnection::AppServer() {
     Open();
     return *server_;
+}
+
+void SDCOMConnection::Execute(const VariantArray& statementAndValues, const QString& failure) {
+    VariantArray out;
+    QString reason;
+    if (AppServer().EjecutarSQL(statementAndValues, out, reason) != 0) throw Error(failure + reason);
 }
 
 Transaction::Transaction(SDCOMConnection& connection) : server_(&connection.AppServer()) {

@@ -31,6 +31,9 @@ public:
     bool Connected() const { return server_ != nullptr; }
     // Connects first when closed.
     zolmar::AppServer& AppServer();
+    // Runs a set-based statement, given first and followed by its values. A failure is an Error that
+    // begins with `failure`.
+    void Execute(const VariantArray& statementAndValues, const QString& failure);
 
 private:
     ServerFactory factory_;

@@ -81,14 +81,11 @@ void TZDatasetLog::Record(const RowChange& change) const {
     const Session& session = application_.session;
     const Field* key = row.FindField(session.gStCampoLlave);
     const QString identity = Identity(change.key);
-    VariantArray out;
-    QString reason;
-    if (row.RemoteServer->AppServer().EjecutarSQL(
-            {kInsert, application_.Tag, session.gStNombProg, change.table, identity,
-             key ? Shown(key->Value()) : "-", userCode_, application_.clock.Now(), OperationName(change.kind),
-             DescribeKey(row, change), DescribeValues(row, change.kind), identity},
-            out, reason) != 0)
-        throw Error("No se pudo escribir el log de auditoría: " + reason);
+    row.RemoteServer->Execute(
+        {kInsert, application_.Tag, session.gStNombProg, change.table, identity,
+         key ? Shown(key->Value()) : "-", userCode_, application_.clock.Now(), OperationName(change.kind),
+         DescribeKey(row, change), DescribeValues(row, change.kind), identity},
+        "No se pudo escribir el log de auditoría: ");
 }
 
 }  // namespace zolmar

@@ -34,10 +34,7 @@ void TDtmGnLibre::LimpiarRegistroProc(SDCOMConnection& connection, int company, 
         "DELETE FROM GN_RGPRO WHERE COD_EMPR = :PSM_COD_EMPR AND RMT_IPRO = :PIN_RMT_IPRO"
         " AND COD_USUA = :PST_COD_USUA AND COD_PROG = :PST_COD_PROG",
         company, sessionId, userCode, programName};
-    VariantArray out;
-    QString reason;
-    if (connection.AppServer().EjecutarSQL(deletion, out, reason) != 0)
-        throw Error("Error limpiando el registro del proceso: " + reason);
+    connection.Execute(deletion, "Error limpiando el registro del proceso: ");
 }
 
 }  // namespace zolmar

@@ -74,7 +74,10 @@ void TfrmFormaMaestro::ListCompanies() {
 void TfrmFormaMaestro::cmbEmpresaChange() {
     Rows().Close();
     if (cmbEmpresa->currentIndex() >= 0) application.Tag = StrToInt(cmbEmpresa->Codigo());
-    DBQbe1->Empresa = application.session.gStCodiEmpr = QString::number(application.Tag);
+    DBQbe1->Empresa = QString::number(application.Tag);
+    // The server's functions work for the company that the connection logged in to.
+    if (std::exchange(application.session.gStCodiEmpr, DBQbe1->Empresa) != DBQbe1->Empresa)
+        DCOMCnction->Close();
     OpenUnfiltered();
 }
 
@@ -110,7 +113,7 @@ void TfrmFormaMaestro::BeforeDeleteMaestro(SClientDataSet& rows) {
 }
 
 void TfrmFormaMaestro::FinishEditing() {
-    if (Rows().Editing()) Rows().MoveTo(Rows().Position());
+    if (Rows().Editing()) Rows().FinishEditing();
 }
 
 int TfrmFormaMaestro::ExecRemoteFunction(const QString& name, const VariantArray& in, VariantArray& out,

@@ -14,6 +14,7 @@
 #include "platform/runtime/formats.h"
 #include "platform/runtime/text.h"
 #include "platform/widgets/data_edit.h"
+#include "platform/widgets/named.h"
 
 namespace zolmar {
 namespace {
@@ -23,13 +24,6 @@ constexpr int kOrderLines = 3;
 
 // In the order of Comparison.
 const QStringList kComparisons{"=", "<>", "<", "<=", ">", ">=", "entre", "en la lista", "contiene", "vacío"};
-
-template <typename Widget, typename... Arguments>
-Widget* Named(const QString& name, Arguments&&... arguments) {
-    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
-    widget->setObjectName(name);
-    return widget;
-}
 
 Comparison ComparisonOf(const QComboBox& chooser) {
     return static_cast<Comparison>(chooser.currentIndex());

@@ -70,6 +70,14 @@ void DataGrid::SetReadOnly(bool readOnly) {
     if (model_) model_->SetReadOnly(readOnly);
 }
 
+// An open cell has its row in editing, so that it can be saved and nothing drops it unasked.
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opens = (editTriggers() & trigger) && index.flags().testFlag(Qt::ItemIsEditable);
+    if (opens && (index.row() != dataSet_->Position() || !Guard(prompts_, [this] { dataSet_->Edit(); })))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // Hands in an open cell while its row is still the dataset's current one.
     QTableView::currentChanged(current, previous);

@@ -52,7 +52,7 @@ void TZSDBQbe::Zquery(const QString& added) {
 
 bool TZSDBQbe::Execute() {
     // Opening again would drop what the user has typed into the row.
-    if (Attached().Editing()) Attached().Post();
+    if (Attached().Editing()) Attached().FinishEditing();
     LearnFields();
     CriteriaDialog dialog(OfferedFields(), criteria_, window());
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -109,6 +109,15 @@ TEST_P(DataControls, WhatIsTypedIsPostedToItsOwnRowWhenTheUserMovesOn) {
     EXPECT_EQ(prompts.errors, QStringList{});
 }
 
+TEST_P(DataControls, AnOpenCellIsSavedAndNeverDroppedByARefresh) {
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    QTest::keyClick(grid, Qt::Key_F2);
+    Type(grid->indexWidget(grid->currentIndex()), "EN LA GRILLA");
+    navigator->Action(NavigatorButton::Refresh)->trigger();
+    navigator->Action(NavigatorButton::Post)->trigger();
+    EXPECT_EQ(database.Value("SELECT cod_conc FROM nm_conce WHERE nom_conc = 'EN LA GRILLA'"), 2);
+}
+
 TEST_P(DataControls, ARefusedValueStopsThePostAndTheMove) {
     Type(edit, "siete");
     navigator->Action(NavigatorButton::Post)->trigger();
