@@ -55,7 +55,8 @@ protected:
             variables["gStRestSaldo"] = code == 500 ? "S" : "N";
             return QString("C%1").arg(code);
         }
-        if (function == "CalDatoCuenta") variables["gStForPago"] = employee == 2 ? "E" : "C";
+        if (function == "CalDatoCuenta")
+            variables["gStForPago"] = employee == 2 || rows["nro_cont"].AsString() == "2" ? "E" : "C";
         if (function == "CalNomEmpl") return QString("E%1").arg(employee);
         if (function == "CalObsRete") return QString("RTE%1").arg(employee);
         if (function == "ObtenerSDI") return employee * 11;
@@ -212,6 +213,16 @@ TEST_F(SlipDefinitions, ChequesSitOnThePrintedFormAndOnlyChosenOnesTakeANumber) 
     EXPECT_THAT(Print("frxRptRep22"),
                 ElementsAre("|700|5|3|24|1.000,00|E1|SON 1000|701|5|3|24|2.999,50|E3|SON 2999,5|"));
     EXPECT_THAT(PlacesOf("2.999,50"), ElementsAre(QPointF(10 + 135.5, 10 + 74.6 + 16.1)));
+}
+
+TEST_F(SlipDefinitions, ContractsPaidInDifferentWaysAreNotAddedTogether) {
+    variables.insert({{"gBoCheques", true}, {"gDtFecPago", DateTime(2024, 3, 5)}});
+    AddRow(1, 1, 1000);
+    AddRow(1, 1, 20, {{"nro_cont", "3"}});
+    AddRow(1, 2, 300, {{"nro_cont", "2"}});
+    EXPECT_THAT(Print("frxRptRep22"), ElementsAre(HasText("|1.020,00|E1|SON 1020|")));
+    variables["gBoEfectivo"] = true;
+    EXPECT_THAT(Print("frxRptRep19"), ElementsAre(HasText("|E1|1.020,00|1|CHEQUE|1|E1|300,00|2|EFECTIVO|")));
 }
 
 }  // namespace

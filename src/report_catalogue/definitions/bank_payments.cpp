@@ -14,6 +14,8 @@ class BankListingScript final : public PayrollScript {
         Expose("entityTotal", entityTotal_);
         Expose("employees", employees_);
         Expose("payrollTotal", payrollTotal_);
+        // A bank and a savings corporation may have the same code.
+        Compute("entity", [this] { return Value("tip_enti").AsString() + Value("cod_enti").AsString(); });
         Compute("paymentForm", [this] {
             static const QHash<QString, QString> kCaptions{
                 {"E", "EFECTIVO"}, {"C", "CHEQUE"}, {"D", "DESPRENDIBLE"}, {"G", "CONSIGNACION"}};
@@ -51,7 +53,7 @@ ReportDefinition BankListing() {
     std::vector<Band> bands{
         ColumnHeads().Add(columns.Heads(
             {"NUMERO CUENTA", "IDENTIFICACIÓN", "APELLIDOS", "NOMBRES", "VALOR", "SECUENCIAL", "TIPO"})),
-        GroupHeader("GroupHeader1", "cod_enti")
+        GroupHeader("GroupHeader1", "(entity)")
             .OnNewPage()
             .Reprinted()
             .Add(columns.Row({"[.cod_enti]", Memo("[CalNomEntidad]").Span(3)}, 1, kGroupStyle, 5)),
@@ -81,14 +83,16 @@ class ChequeScript final : public PayrollScript {
         Expose("number", number_);
         ExposeTotals("cheque", totals_);
 
-        BeforePrint("GroupHeader1", [this] { totals_ = {}; });
+        BeforePrint("GroupHeader1", [this] {
+            totals_ = {};
+            SetVisible("GroupFooter1", false);
+        });
+        // Row by row, or the cheque would also pay a second contract that is paid some other way.
         BeforePrint("MasterData1", [this] {
+            if (!PaymentFormChosen(PaymentOfRow().form)) return;
+            SetVisible("GroupFooter1", true);
             NameConcept();
             totals_.Add(Type(), Amount());
-        });
-        BeforePrint("GroupFooter1", [this] {
-            Call("CalDatoCuenta");
-            SetVisible("GroupFooter1", PaymentFormChosen(Text("gStForPago")));
         });
         AfterPrint("GroupFooter1", [this] { number_ += BandNamed("GroupFooter1").visible; });
     }

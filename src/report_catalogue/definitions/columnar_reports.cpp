@@ -4,11 +4,11 @@
 #include "report_catalogue/definitions/definitions.h"
 #include "report_catalogue/definitions/frame.h"
 #include "report_catalogue/definitions/payroll_script.h"
+#include "report_catalogue/six_month_comparative.h"
 
 namespace zolmar::vexora::definitions {
 namespace {
 
-constexpr int kMonths = 6;
 const Columns::Column kAmountColumn{28, Align::Right, kAmountMask};
 
 Heading ColumnarHeading(const QString& title) {
@@ -145,7 +145,7 @@ ReportDefinition EarningsByEmployee() {
 // `cells`, then `expression` for each month (its %1) in the views `name`1 to `name`6, then their sum.
 Views ByMonth(Views cells, const QString& name, const QString& expression) {
     QStringList terms;
-    for (int month = 1; month <= kMonths; ++month) {
+    for (int month = 1; month <= kComparativeMonths; ++month) {
         terms << expression.arg(month);
         cells.push_back(Memo("[" + terms.last() + "]").Named(name + QString::number(month)));
     }
@@ -155,15 +155,15 @@ Views ByMonth(Views cells, const QString& name, const QString& expression) {
 
 // Whoever fills its rows also captions the month columns and hides those beyond the range.
 ReportDefinition SixMonthComparative() {
-    std::vector<Columns::Column> widths(kMonths + 1, {26, Align::Right, "%2.2n"});
+    std::vector<Columns::Column> widths(kComparativeMonths + 1, {26, Align::Right, "%2.2n"});
     widths.insert(widths.begin(), {{20}, {57.4}});
     const Columns columns(widths);
     Views captions{"CÓDIGO", "CONCEPTO"};
-    for (int month = 1; month <= kMonths; ++month)
+    for (int month = 1; month <= kComparativeMonths; ++month)
         captions.push_back(Memo().Named(QString("MmoLblMes%1").arg(month)));
     captions.push_back("NETO A PAGAR");
     const auto total = [&](const char* caption, const char* amount, double top) {
-        return columns.Row({Memo(caption).Span(kMonths + 2), amount}, top, kGrandTotalStyle, 5);
+        return columns.Row({Memo(caption).Span(kComparativeMonths + 2), amount}, top, kGrandTotalStyle, 5);
     };
 
     Heading heading = ColumnarHeading("ACUMULADOS X MES/EMPLEADO/CONCEPTO  [gStTradProg]  [gStDescrRpt]");

@@ -15,12 +15,6 @@ constexpr const char* kPosition = "[gStCodLca1][gStCodCar1] [gStCodNca1]";
 constexpr const char* kContract = R"(Contrato: [QryNmPreno."nro_cont"])";
 constexpr const char* kDetailCount = "Numero de Registros de Detalle: [StotDet]";
 
-std::vector<Band> Joined(std::initializer_list<std::vector<Band>> parts) {
-    std::vector<Band> bands;
-    for (const std::vector<Band>& part : parts) bands.insert(bands.end(), part.begin(), part.end());
-    return bands;
-}
-
 // The lines of an employee's header, counted from 0, which holds the name.
 double LineTop(int line) {
     return 1.5 + line * kLineHeight;

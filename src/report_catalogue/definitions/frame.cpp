@@ -67,6 +67,12 @@ Band CommonPageFooter(const PageSetup& page, const QString& product) {
                          {.size = kSmallPrint, .color = kMuted}));
 }
 
+std::vector<Band> Joined(std::initializer_list<std::vector<Band>> parts) {
+    std::vector<Band> bands;
+    for (const std::vector<Band>& part : parts) bands.insert(bands.end(), part.begin(), part.end());
+    return bands;
+}
+
 ReportLayout Framed(const PageSetup& page, const Heading& heading, std::vector<Band> bands) {
     bands.insert(bands.begin(), CommonPageHeader(page, heading));
     bands.push_back(CommonPageFooter(page));

@@ -48,6 +48,8 @@ Band CommonPageFooter(const PageSetup& page, const QString& product = "Zolmar by
 // `bands` between those two.
 ReportLayout Framed(const PageSetup& page, const Heading& heading, std::vector<Band> bands);
 
+std::vector<Band> Joined(std::initializer_list<std::vector<Band>> parts);
+
 // Adds the signature box, which follows the band `after` and its children. A PayrollScript fills
 // it; without signatures it takes no room.
 ReportLayout Signed(ReportLayout layout, const QString& after = "ReportSummary1");

@@ -32,6 +32,8 @@ protected:
         Compute("form", [this] { return FormCaptions().value(form_); });
         Expose("sequence", sequence_);
         ExposeForms("paid_", paid_);
+        // An employee's contracts share a line only when they are paid the same way.
+        Compute("payment", [this] { return FormOfContract() + AccountOfDeposit(); });
         BeforePrint("EmployeeHeader", [this] { employee_ = {}; });
     }
 
@@ -41,11 +43,12 @@ protected:
         Compute(prefix + "all", [&totals] { return std::accumulate(totals.begin(), totals.end(), 0.0); });
     }
 
-    QString FormOfContract() const {
-        const bool hasAccount = Call("CalDatoCuenta").AsBoolean();
-        const QString form = Text("gStForPago");
-        return form == "G" && hasAccount ? "Z" : form;
+    QString FormOfContract() {
+        const Payment& payment = PaymentOfRow();
+        return payment.form == "G" && payment.hasAccount ? "Z" : payment.form;
     }
+
+    QString AccountOfDeposit() { return FormOfContract() == "Z" ? PaymentOfRow().account : QString(); }
 
     // Shows, numbers and totals the employee's line when the user chose its form, and says so.
     bool TakeLine(const QString& form) {
@@ -85,7 +88,7 @@ class ByCostCentreScript final : public PaymentFormScript {
         PaymentFormScript::SetUp();
         ExposeForms("centre_", centre_);
         Compute("chequeNumber", [this] { return form_ == "C" ? sequence_ : Variant(); });
-        Compute("account", [this] { return form_ == "Z" ? Text("gStCuenta").trimmed() : QString(); });
+        Compute("account", [this] { return AccountOfDeposit(); });
         BeforePrint("CentreHeader", [this] {
             centre_.clear();
             printsCentre_ = Call("CalImprCcos").AsBoolean();
@@ -110,17 +113,17 @@ class WithoutAccountScript final : public PaymentFormScript {
         PaymentFormScript::SetUp();
         BeforePrint("MasterData1", [this] {
             NameConcept();
-            if (!HasSlipAccount(FormOfContract())) employee_.Add(Type(), Amount());
+            if (!HasSlipAccount()) employee_.Add(Type(), Amount());
         });
         BeforePrint(kLine, [this] {
             const QString form = FormOfContract();
             TakeLine(form == "Z" ? QString() : form);
-            if (HasSlipAccount(form)) SetVisible(kLine, false);
+            if (HasSlipAccount()) SetVisible(kLine, false);
         });
     }
 
-    bool HasSlipAccount(const QString& form) const {
-        return form == "D" && Text("gStClaCuen").trimmed().toUpper() == "DESPRENDIB";
+    bool HasSlipAccount() {
+        return PaymentOfRow().form == "D" && PaymentOfRow().accountClass == "DESPRENDIB";
     }
 };
 
@@ -193,7 +196,8 @@ ReportDefinition PaymentFormsByCostCentre() {
             {"IDENTIFICACIÓN", "APELLIDOS", "NOMBRES", "VALOR", "SECUENCIAL", "FORMA DE PAGO", ""})),
         GroupHeader("CentreHeader", "COD_CCOS")
             .Add(columns.Row({"[.cod_ccos]", Memo("[CalNomCcos]").Span(4)}, 1.5, kGroupStyle)),
-        GroupHeader("EmployeeHeader", "COD_EMPL"),
+        GroupHeader("GroupHeader1", "COD_EMPL"),
+        GroupHeader("EmployeeHeader", "(payment)"),
         DataBand("MasterData1", kPayrollRows),
         GroupFooter(kLine, "EmployeeHeader")
             .Add(columns.Row({"[.cod_empl]", Memo("[CalNomEmpl(true)]").Span(2), "[net]", "[chequeNumber]",
@@ -218,7 +222,9 @@ ReportDefinition EmployeesWithoutBankAccount() {
     std::vector<Band> bands{
         ColumnHeads().Add(columns.Heads(
             {"IDENTIFICACIÓN", "APELLIDOS", "NOMBRES", "VALOR", "SECUENCIAL", Memo("FORMA PAGO").Span(2)})),
-        GroupHeader("EmployeeHeader", "COD_EMPL"), DataBand("MasterData1", kPayrollRows),
+        GroupHeader("GroupHeader1", "COD_EMPL"),
+        GroupHeader("EmployeeHeader", "(payment)"),
+        DataBand("MasterData1", kPayrollRows),
         GroupFooter(kLine, "EmployeeHeader")
             .Add(columns.Row(
                 {"[.COD_EMPL]", Memo("[CalNomEmpl(True)]").Span(2), "[net]", "[sequence]", "[form]"})),

@@ -37,6 +37,17 @@ QString PayrollScript::NameConcept(const QString& function, bool withEntity) con
     return Call(function, {DataSetName(), withEntity}).AsString();
 }
 
+const Payment& PayrollScript::PaymentOfRow() {
+    const auto [entry, isNew] =
+        payments_.try_emplace({Value("cod_empl").AsFloat(), Value("nro_cont").AsString()});
+    if (isNew) {
+        const bool hasAccount = Call("CalDatoCuenta").AsBoolean();
+        entry->second = {Text("gStForPago"), hasAccount, Text("gStCuenta").trimmed(),
+                         Text("gStClaCuen").trimmed().toUpper()};
+    }
+    return entry->second;
+}
+
 bool PayrollScript::PaymentFormChosen(const QString& form) const {
     static const QHash<QString, QString> kOptions{
         {"G", "gBoConsigna"}, {"C", "gBoCheques"}, {"E", "gBoEfectivo"}, {"D", "gBoDesprendible"}};

@@ -1,6 +1,8 @@
 // The base of the reports' scripts: the signature box, and the conventions they all follow.
 #pragma once
 
+#include <map>
+
 #include "platform/report/script.h"
 
 namespace zolmar::vexora::definitions {
@@ -22,6 +24,14 @@ struct Totals {
     Totals& operator+=(const Totals& other);
 };
 
+// How a contract is paid.
+struct Payment {
+    QString form;
+    bool hasAccount = false;
+    QString account;
+    QString accountClass;
+};
+
 class PayrollScript : public ReportScript {
 protected:
     // Binds the report's own handlers and variables, before the first page.
@@ -37,6 +47,8 @@ protected:
     // These two speak of the concept last named.
     ConceptType Type() const { return TypeOfLetter(Text("gStTipConc")); }
     bool KeepsBalance() const { return Text("gStRestSaldo") == "S"; }
+    // That of the current row's contract, from CalDatoCuenta.
+    const Payment& PaymentOfRow();
     // Whether the user chose that payment form: "G", "C", "E" or "D".
     bool PaymentFormChosen(const QString& form) const;
 
@@ -50,6 +62,8 @@ protected:
 private:
     void Start() final;
     void LoadSignatures();
+
+    std::map<std::pair<double, QString>, Payment> payments_;  // by employee and contract
 };
 
 }  // namespace zolmar::vexora::definitions

@@ -76,13 +76,6 @@ ReportDefinition Summary(const Heading& heading, std::vector<Band> bands, const 
     return {Signed(Framed(kLetterPortrait, heading, std::move(bands))), ScriptOf<SummaryScript>(rules)};
 }
 
-std::vector<Band> Around(std::vector<Band> headers, const std::vector<Band>& lines,
-                         const std::vector<Band>& footers) {
-    headers.insert(headers.end(), lines.begin(), lines.end());
-    headers.insert(headers.end(), footers.begin(), footers.end());
-    return headers;
-}
-
 ReportDefinition ByCostCentre(ConceptSource source) {
     const Group centre{"GroupHeader1", "cod_ccos",
                        source == ConceptSource::Row ? "[CalNomCcos11]" : "[CalNomCcos]"};
@@ -106,8 +99,9 @@ ReportDefinition ByPayrollClass() {
     const Group kind{"GroupHeader1", "cod_tnom", "[CalNomTnom]"};
     return Summary({.title = "Reporte de [gStTradProg] Clase Nómina/Centro Costo [gStDescrRpt]",
                     .overline = "ORVESTA - Nómina"},
-                   Around({kind.Header()}, ConceptLines(kPayrollRows),
-                          {kind.FooterWithNet("TOTAL CLASE NÓMINA..........")}),
+                   Joined({{kind.Header()},
+                           ConceptLines(kPayrollRows),
+                           {kind.FooterWithNet("TOTAL CLASE NÓMINA..........")}}),
                    {.groups = {kind.header, kConceptGroup}, .pageBreakGroup = kind.header});
 }
 
@@ -127,8 +121,9 @@ ReportDefinition ByPosition() {
     Heading heading = PositionHeading();
     heading.taxLabel = kFixedTaxLabel;
     return Summary(heading,
-                   Around({level.Header().OnNewPage().Reprinted(), position.Header()},
-                          ConceptLines(kPositionRows), {position.Footer(), level.FooterWithNet("NETO")}),
+                   Joined({{level.Header().OnNewPage().Reprinted(), position.Header()},
+                           ConceptLines(kPositionRows),
+                           {position.Footer(), level.FooterWithNet("NETO")}}),
                    {.groups = {level.header, position.header, kConceptGroup}},
                    Closing(kPayrollTotal, "NETO"));
 }
@@ -145,7 +140,7 @@ ReportDefinition ByPositionLevel() {
                                               level.Total("earnings"), level.Total("deductions")},
                                              0.5, kTotalStyle, 5));
     return Summary(PositionHeading(),
-                   Around({level.Header().OnNewPage()}, ConceptLines(kPositionRows), {footer}),
+                   Joined({{level.Header().OnNewPage()}, ConceptLines(kPositionRows), {footer}}),
                    {.groups = {level.header, kConceptGroup}}, Closing(kPayrollTotal, "NETO"));
 }
 

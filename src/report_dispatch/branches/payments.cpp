@@ -46,14 +46,14 @@ bool OpenAccountsAndAmounts(const ReportRun& run, const ReportQuery& amounts) {
     // Until its query button has been used, the statement brings the accounts of every company.
     accounts.SetCommandText(
         Narrow(accounts.CommandText(), {"a.cod_empr = " + QString::number(run.data.Company())}));
-    VerOrd(" order by a.cod_empr,cod_enti,a.for_pago,a.cod_empl", accounts, true);
+    VerOrd(" order by a.cod_empr,cod_enti,tip_enti,a.for_pago,a.cod_empl", accounts, true);
     run.queries.Open(amounts, run.data.QryReportesAux);
     return !accounts.IsEmpty() && !run.data.QryReportesAux.IsEmpty();
 }
 
 Branch WithoutBankAccount(const ReportRun& run) {
     return {
-        .query = {.columns = run.WithThirdParty(kAmounts), .orderBy = {"cod_empl", "cod_conc"}},
+        .query = {.columns = run.WithThirdParty(kAmounts), .orderBy = {"cod_empl", "nro_cont", "cod_conc"}},
         .page = Page::Landscape,
         .signatureSection = "RptNomina19",
         .prepare =
@@ -166,7 +166,7 @@ Branch PaymentForms(const ReportRun& run) {
 Branch PaymentFormsByCostCentre(const ReportRun& run) {
     return {
         .query = {.columns = kAmounts + QStringList{"cod_ccos", "cod_terc"},
-                  .orderBy = {"cod_empr", "cod_ccos", "cod_empl", "cod_conc"}},
+                  .orderBy = {"cod_empr", "cod_ccos", "cod_empl", "nro_cont", "cod_conc"}},
         .page = Page::Landscape,
         .signatureSection = "RptNomina24",
         .prepare = [&run] { return TakePaymentForms(run, run.form); },
