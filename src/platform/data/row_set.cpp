@@ -10,6 +10,7 @@ namespace zolmar {
 namespace {
 
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t kLongColumn = 1024;
 
 template <typename T>
 void Store(std::vector<T>& cells, int row, T value, T null) {
@@ -18,6 +19,8 @@ void Store(std::vector<T>& cells, int row, T value, T null) {
         cells[at] = value;
         return;
     }
+    // Room that is never written costs no memory, and copying a long column is what takes time.
+    if (at >= cells.capacity() && at >= kLongColumn) cells.reserve(4 * at);
     if (at > cells.size()) cells.resize(at, null);
     cells.push_back(value);
 }

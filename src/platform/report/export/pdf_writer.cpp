@@ -50,13 +50,13 @@ private:
     bool described_ = false;
 };
 
-// Qt takes two 10 MB buffers to compress each page. Left to itself the allocator may hand them back to
+// Qt takes two 16 MB buffers to compress each page. Left to itself the allocator may hand them back to
 // the system every time, and faulting them in again makes a long report take two or three times as long.
 void KeepFreedPageBuffers() {
     constexpr int kMegabyte = 1 << 20;
     static std::once_flag once;
     std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+        mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
         mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
     });
 }
