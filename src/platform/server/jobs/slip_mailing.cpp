@@ -1,3 +1,5 @@
+#include <future>
+
 #include "platform/report/export/export.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/formats.h"
@@ -28,10 +30,8 @@ public:
         const auto recipients = ReadPaySlips(job_, order_);
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
         if (!recipients.empty()) Prepare();
-        for (const SlipRecipient& recipient : recipients) {
-            Serve(recipient);
-            ReportProgress(recipient);
-        }
+        for (const SlipRecipient& recipient : recipients) Serve(recipient);
+        FinishDelivery();
         const QString summary = QString("%1 de %2 empleados quedaron sin desprendible")
                                     .arg(failures_.size())
                                     .arg(recipients.size());
@@ -58,16 +58,34 @@ private:
         stopped_ = error.Message();
     }
 
+    // A slip is made while the one before it waits for the disk or the mail server. The deliveries
+    // still go one at a time, and in order.
     void Serve(const SlipRecipient& recipient) {
-        const QString who = recipient.identification + u' ' + recipient.name;
+        auto slip = std::async(std::launch::deferred, [this, &recipient] { return Document(recipient); });
+        if (Obstacle(recipient).isEmpty()) slip.wait();
+        FinishDelivery();
+        addressee_ = &recipient;
+        receipt_ = std::async(std::launch::async, [this, &recipient, obstacle = Obstacle(recipient),
+                                                   slip = std::move(slip)]() mutable {
+            if (!obstacle.isEmpty()) throw Error(obstacle);
+            return delivery_->Deliver(recipient, slip.get());
+        });
+    }
+
+    QString Obstacle(const SlipRecipient& recipient) const {
+        return stopped_.isEmpty() ? recipient.problem : stopped_;
+    }
+
+    void FinishDelivery() {
+        if (!receipt_.valid()) return;
+        const QString who = addressee_->identification + u' ' + addressee_->name;
         try {
-            if (!stopped_.isEmpty()) throw Error(stopped_);
-            if (!recipient.problem.isEmpty()) throw Error(recipient.problem);
-            deliveries_ << who + ": " + delivery_->Deliver(recipient, Document(recipient));
+            deliveries_ << who + ": " + receipt_.get();
         } catch (const std::exception& error) {
             if (dynamic_cast<const MailServerError*>(&error)) stopped_ = MessageOf(error);
             failures_ << who + ": " + MessageOf(error).simplified();
         }
+        ReportProgress(*addressee_);
     }
 
     MailAttachment Document(const SlipRecipient& recipient) const {
@@ -121,6 +139,9 @@ private:
     const SlipOrder order_;
     SlipStationery stationery_;
     std::unique_ptr<SlipDelivery> delivery_;
+    // The delivery under way.
+    const SlipRecipient* addressee_ = nullptr;
+    std::future<QString> receipt_;
     QString stopped_;  // why nothing more can be delivered
     QStringList deliveries_;
     QStringList failures_;
