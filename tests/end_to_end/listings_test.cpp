@@ -118,6 +118,20 @@ TEST_P(Listings, LevelsAndPeriodsFollowTheirOptions) {
         "p.cod_ccos", {});
 }
 
+TEST_P(Listings, TwoInstalmentsOfALoanShowWhatIsLeftAfterTheSecond) {
+    Open({});
+    const VariantArray loan =
+        database
+            .Rows(
+                "SELECT SUM(val_acum), MIN(val_tota - val_acum), COUNT(*) FROM nm_preno WHERE cod_empr = 1 AND cod_empl = :e AND cod_conc = :c",
+                {int{sample::kManager}, int{sample::kLoan}})
+            .at(0);
+    ASSERT_EQ(loan[2], 2);
+    const QString line = Shown(loan[0].AsFloat()) + " " + Shown(loan[1].AsFloat());
+    EXPECT_THAT(Print("frxRptRep16", {"ChckBxListados3", "CBSaldos"}), HasText(line));
+    EXPECT_THAT(Print("frxRptRep26", {"ChckBxListados8", "CBSaldos"}), HasText(line));
+}
+
 TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {
     // Both fortnights of every loan end 7 short of zero.
     database.Execute(
@@ -131,7 +145,7 @@ TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {
         {"frxRptRpren", {"ChckBxListados1"}, "-7,00"},
         {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion"}, "-7,00"},
         {"frxRptRjerar", {"ChkJerarquico", "ChkAgrupaConcJerar"}, "-7,00"},
-        {"frxRptRep16", {"ChckBxListados3"}, "-14,00"},
+        {"frxRptRep16", {"ChckBxListados3"}, "-7,00"},
     };
     for (const auto& listing : cases) {
         const QStringList boxes = listing.boxes + QStringList{"CBSaldos"};

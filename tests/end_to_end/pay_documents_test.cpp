@@ -1,6 +1,11 @@
 // What employees and banks are handed: pay slips, cheques and the bank listing.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "end_to_end/printing_fixture.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/scope_exit.h"
 #include "report_dispatch/dialogs/cheque_dialog.h"
 #include "report_dispatch/signature_files.h"
 
@@ -93,6 +98,23 @@ TEST_P(PayDocuments, BankListingPairsEachAccountWithItsOwnerAndNet) {
                     HasText(pay.key + " " + NameOf(pay.key.section(u' ', -1)) + " " + Shown(pay.Net())));
     EXPECT_THAT(text,
                 HasText("TOTAL NÓMINA.................... " + Shown(Total(account + " IS NOT NULL").Net())));
+}
+
+TEST_P(PayDocuments, AFullDiskGivesItsMessageAndLeavesNoHalfPrint) {
+    Open({});
+    {
+        // A limit on file size makes writes fail as they do on a full disk.
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{10'000, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        Print("frxRptRep27", {"ChckBxControl6"});
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasText("No se pudo escribir")));
+    EXPECT_EQ(QDir(environment.printFolder).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_THAT(Print("frxRptRep27", {"ChckBxControl6"}), HasText("TOTAL EMPLEADO"));
 }
 
 TEST_P(PayDocuments, SignaturesCloseTheReportAndABrokenLogoPrintsNothing) {

@@ -1,5 +1,7 @@
 #include "report_catalogue/definitions/listing_script.h"
 
+#include <numeric>
+
 #include "platform/runtime/formats.h"
 
 namespace zolmar::vexora::definitions {
@@ -51,14 +53,21 @@ void ListingScript::AddBalance() {
     const double balance =
         readsQueryBalance_ ? Value("saldo").AsFloat() : Value("val_tota").AsFloat() - Amount();
     const Variant sequence = HasField("sec_conc") ? Value("sec_conc") : Variant();
+    if (rules_.balances == Summed)
+        return AddDebt(Value("nro_cont").AsString() + u'/' + sequence.AsString(), balance);
     const bool repeats = std::exchange(line_.sequence, sequence) == sequence;
     if (!line_.balance) {
         line_.balance = balance;
     } else if (rules_.balances == LowestOfFirst) {
         if (repeats) line_.balance = std::min(*line_.balance, balance);
-    } else if (rules_.balances == Summed || !repeats || *line_.balance == 0) {
+    } else if (!repeats || *line_.balance == 0) {
         *line_.balance += balance;
     }
+}
+
+void ListingScript::AddDebt(const QString& debt, double balance) {
+    line_.debts[debt] = std::min(line_.debts.value(debt, balance), balance);
+    line_.balance = std::accumulate(line_.debts.begin(), line_.debts.end(), 0.0);
 }
 
 }  // namespace zolmar::vexora::definitions

@@ -1,6 +1,8 @@
 // The script of the listings by employee: it names employees and concepts and works out each line.
 #pragma once
 
+#include <QHash>
+
 #include <QStringList>
 
 #include "report_catalogue/definitions/payroll_script.h"
@@ -11,7 +13,7 @@ struct ListingRules {
     enum class Lines { ByRow, ByConcept, AsTheUserChose };
     // How the balances of a concept's rows make that of its line.
     enum class Balances {
-        Summed,
+        Summed,          // over its debts, each with what its last instalment left
         OnePerSequence,  // summed, but a row that repeats a sequence counts only while there is none
         LowestOfFirst,   // the first row's, or a lower one of a row that repeats the sequence before it
     };
@@ -41,11 +43,13 @@ private:
         double quantity = 0;
         double amount = 0;
         std::optional<double> balance;
-        Variant sequence;  // of the row before
+        Variant sequence;              // of the row before
+        QHash<QString, double> debts;  // by contract and sequence
     };
 
     void AddRow();
     void AddBalance();
+    void AddDebt(const QString& debt, double balance);
 
     ListingRules rules_;
     bool readsQueryBalance_ = false;
