@@ -4,8 +4,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 
+#include "platform/runtime/named.h"
 #include "platform/widgets/data_grid.h"
-#include "platform/widgets/named.h"
 #include "platform/widgets/navigator.h"
 
 namespace zolmar::vexora {

@@ -6,10 +6,10 @@
 #include <QShortcut>
 
 #include "platform/runtime/formats.h"
+#include "platform/runtime/named.h"
 #include "platform/runtime/scope_exit.h"
 #include "platform/runtime/sql_text.h"
 #include "platform/runtime/text.h"
-#include "platform/widgets/named.h"
 #include "platform/widgets/navigator.h"
 
 namespace zolmar::vexora {

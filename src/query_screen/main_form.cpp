@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 
 #include "platform/runtime/formats.h"
+#include "platform/runtime/named.h"
 #include "platform/runtime/scope_exit.h"
 #include "platform/runtime/sql_text.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/employee_info_form.h"
-#include "platform/widgets/named.h"
 #include "query_screen/base_statement.h"
 #include "query_screen/code_lookups.h"
 #include "query_screen/selection_deletion.h"

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "platform/runtime/formats.h"
-#include "platform/widgets/named.h"
+#include "platform/runtime/named.h"
 
 namespace zolmar::vexora {
 namespace {

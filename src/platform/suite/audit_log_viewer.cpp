@@ -5,10 +5,10 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
+#include "platform/runtime/named.h"
 #include "platform/runtime/sql_text.h"
 #include "platform/suite/dataset_log.h"
 #include "platform/widgets/data_grid.h"
-#include "platform/widgets/named.h"
 #include "platform/widgets/navigator.h"
 #include "platform/widgets/query_by_example.h"
 

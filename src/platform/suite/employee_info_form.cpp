@@ -5,9 +5,9 @@
 #include <QHeaderView>
 
 #include "platform/runtime/formats.h"
+#include "platform/runtime/named.h"
 #include "platform/widgets/data_edit.h"
 #include "platform/widgets/data_grid.h"
-#include "platform/widgets/named.h"
 
 namespace zolmar {
 namespace {

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/runtime/named.h"
 #include "platform/suite/tree_data_module.h"
 #include "platform/widgets/icons.h"
-#include "platform/widgets/named.h"
 
 namespace zolmar {
 

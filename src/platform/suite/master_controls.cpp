@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "platform/runtime/named.h"
 #include "platform/widgets/icons.h"
-#include "platform/widgets/named.h"
 
 namespace zolmar {
 

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/runtime/named.h"
 #include "platform/runtime/text.h"
 #include "platform/widgets/icons.h"
-#include "platform/widgets/named.h"
 
 namespace zolmar {
 namespace {

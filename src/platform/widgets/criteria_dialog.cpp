@@ -12,9 +12,9 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/formats.h"
+#include "platform/runtime/named.h"
 #include "platform/runtime/text.h"
 #include "platform/widgets/data_edit.h"
-#include "platform/widgets/named.h"
 
 namespace zolmar {
 namespace {

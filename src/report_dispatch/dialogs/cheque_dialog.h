@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include "platform/runtime/named.h"
 #include "platform/widgets/date_picker.h"
-#include "platform/widgets/named.h"
 
 namespace zolmar::vexora {
 

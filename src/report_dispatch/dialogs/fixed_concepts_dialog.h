@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 
-#include "platform/widgets/named.h"
+#include "platform/runtime/named.h"
 
 namespace zolmar::vexora {
 

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/widgets/named.h"
+#include "platform/runtime/named.h"
 
 namespace zolmar::vexora {
 

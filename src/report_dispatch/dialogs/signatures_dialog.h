@@ -6,7 +6,7 @@
 
 #include "payroll_data/report_codes.h"
 #include "platform/runtime/environment.h"
-#include "platform/widgets/named.h"
+#include "platform/runtime/named.h"
 
 namespace zolmar::vexora {
 

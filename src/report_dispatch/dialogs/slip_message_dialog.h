@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "platform/runtime/named.h"
 #include "platform/runtime/prompts.h"
-#include "platform/widgets/named.h"
 #include "report_catalogue/catalogue_context.h"
 
 namespace zolmar::vexora {

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <array>
 
+#include "platform/runtime/named.h"
 #include "platform/widgets/date_picker.h"
-#include "platform/widgets/named.h"
 #include "platform/widgets/query_by_example.h"
 #include "platform/widgets/radio_group.h"
 

@@ -3,17 +3,12 @@
 
 #include <QDoubleSpinBox>
 
+#include "platform/runtime/named.h"
+
 namespace zolmar {
 
-template <typename Object, typename... Arguments>
-Object* NewNamed(const char* name, Arguments&&... arguments) {
-    auto* object = new Object(std::forward<Arguments>(arguments)...);
-    object->setObjectName(name);
-    return object;
-}
-
 inline QDoubleSpinBox* NewLengthBox(const char* name, double least, double most) {
-    auto* box = NewNamed<QDoubleSpinBox>(name);
+    auto* box = Named<QDoubleSpinBox>(name);
     box->setDecimals(1);
     box->setRange(least, most);
     box->setSuffix(" mm");

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -20,12 +21,12 @@ DesignerWindow::DesignerWindow(QWidget* parent, Prompts& prompts, Report& report
       file_(std::move(file)),
       layout_(report.Definition.layout),
       sketch_(SketchOf(layout_)),
-      tree_(NewNamed<QTreeWidget>("TreeObjects")),
+      tree_(Named<QTreeWidget>("TreeObjects")),
       picture_(new PageView(sketch_.pages)),
       properties_(new PropertyPanel(Guarded(prompts, [this] { ShowChange(); }))) {
     setObjectName("frxDesigner1");
     setWindowTitle("Diseñador - " + report.Name + "[*]");
-    resize(1280, 720);
+    resize(QSize(1280, 720).boundedTo(screen()->availableSize()));
 
     auto* splitter = new QSplitter;
     for (QWidget* pane : std::initializer_list<QWidget*>{tree_, picture_, properties_})
@@ -33,10 +34,10 @@ DesignerWindow::DesignerWindow(QWidget* parent, Prompts& prompts, Report& report
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({250, 750, 280});
     auto* buttons = new QDialogButtonBox;
-    auto* save = NewNamed<QPushButton>("BtnSave", "&Guardar");
+    auto* save = Named<QPushButton>("BtnSave", "&Guardar");
     save->setShortcut(QKeySequence::Save);
     buttons->addButton(save, QDialogButtonBox::ApplyRole);
-    buttons->addButton(NewNamed<QPushButton>("BtnClose", "&Cerrar"), QDialogButtonBox::RejectRole);
+    buttons->addButton(Named<QPushButton>("BtnClose", "&Cerrar"), QDialogButtonBox::RejectRole);
     // Enter in an editor must neither save nor close.
     for (QPushButton* button : buttons->findChildren<QPushButton*>()) button->setAutoDefault(false);
     auto* column = new QVBoxLayout(this);

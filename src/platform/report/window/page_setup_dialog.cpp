@@ -65,8 +65,8 @@ private:
     }
 
     int columns_;
-    QComboBox* paper_ = NewNamed<QComboBox>("CmbPaper");
-    QComboBox* orientation_ = NewNamed<QComboBox>("CmbOrientation");
+    QComboBox* paper_ = Named<QComboBox>("CmbPaper");
+    QComboBox* orientation_ = Named<QComboBox>("CmbOrientation");
     QDoubleSpinBox* width_ = NewLengthBox("EdtWidth", 100, 1000);
     QDoubleSpinBox* height_ = NewLengthBox("EdtHeight", 100, 1000);
     QDoubleSpinBox* margin_ = NewLengthBox("EdtMargin", 0, 40);

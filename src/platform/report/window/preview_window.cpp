@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageRanges>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolBar>
@@ -40,7 +41,7 @@ PreviewWindow::PreviewWindow(QWidget* parent, ReportEngine& engine, const Report
       prompts_(engine.Surroundings().prompts),
       report_(report),
       view_(new PageView(pages_)),
-      outline_(NewNamed<QListWidget>("LstOutline")) {
+      outline_(Named<QListWidget>("LstOutline")) {
     setObjectName("FrmPreview");
     setWindowTitle("Vista previa");
     auto* splitter = new QSplitter;
@@ -66,7 +67,8 @@ PreviewWindow::PreviewWindow(QWidget* parent, ReportEngine& engine, const Report
     Show(std::move(pages));
 
     const QSettings settings(engine_.SettingsFile(), QSettings::IniFormat);
-    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) resize(1120, 760);
+    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray()))
+        resize(QSize(1120, 760).boundedTo(screen()->availableSize()));
 }
 
 void PreviewWindow::done(int result) {

@@ -14,7 +14,7 @@ namespace zolmar {
 
 QAction* PreviewWindow::AddAction(QToolBar* bar, const char* name, const QString& caption,
                                   const QKeySequence& key, std::function<void()> work) {
-    auto* action = NewNamed<QAction>(name, caption, this);
+    auto* action = Named<QAction>(name, caption, this);
     action->setShortcut(key);
     if (!key.isEmpty()) action->setToolTip(caption + " (" + key.toString(QKeySequence::NativeText) + ")");
     connect(action, &QAction::triggered, this, Guarded(prompts_, std::move(work)));
@@ -31,7 +31,7 @@ QToolBar* PreviewWindow::MakeOutputBar() {
               [this] { engine_.Print(pages_, ChosenPages()); });
     AddAction(bar, "ActQuickExport", "PDF", {}, exportWith(engine_.Filter(ExportFormat::Pdf)))
         ->setToolTip("Exportar a PDF");
-    auto* exports = NewNamed<QToolButton>("BtnExport");
+    auto* exports = Named<QToolButton>("BtnExport");
     exports->setText("Exportar  ");
     exports->setPopupMode(QToolButton::InstantPopup);
     exports->setMenu(new QMenu(exports));
@@ -40,7 +40,7 @@ QToolBar* PreviewWindow::MakeOutputBar() {
             AddAction(nullptr, qPrintable(filter.Name), filter.Description + "...", {}, exportWith(filter)));
     bar->addWidget(exports);
 
-    range_ = NewNamed<QLineEdit>("EdtPageRange");
+    range_ = Named<QLineEdit>("EdtPageRange");
     range_->setPlaceholderText("Todas, o 1,3-5");
     range_->setToolTip("Páginas que se imprimen o se exportan");
     range_->setMaximumWidth(120);
@@ -53,7 +53,7 @@ QToolBar* PreviewWindow::MakeOutputBar() {
     pageSetup_ = AddAction(bar, "ActPageSetup", "Configurar página", {}, [this] { SetUpPage(); });
 
     bar->addSeparator();
-    sought_ = NewNamed<QLineEdit>("EdtFind");
+    sought_ = Named<QLineEdit>("EdtFind");
     sought_->setPlaceholderText("Texto a buscar");
     sought_->setMaximumWidth(200);
     bar->addWidget(sought_);
@@ -83,21 +83,21 @@ void PreviewWindow::AddNavigator(QToolBar* bar) {
     AddAction(bar, "ActFirst", "Primera", Qt::CTRL | Qt::Key_Home, [this] { view_->GoTo(0); });
     AddAction(bar, "ActPrior", "Anterior", Qt::CTRL | Qt::Key_PageUp,
               [this] { view_->GoTo(view_->CurrentPage() - 1); });
-    pageNumber_ = NewNamed<QSpinBox>("EdtPage");
+    pageNumber_ = Named<QSpinBox>("EdtPage");
     pageNumber_->setKeyboardTracking(false);
     pageNumber_->setButtonSymbols(QSpinBox::NoButtons);
     pageNumber_->setAlignment(Qt::AlignRight);
     pageNumber_->setMinimumWidth(50);
     connect(pageNumber_, &QSpinBox::valueChanged, this, [this](int number) { view_->GoTo(number - 1); });
     bar->addWidget(pageNumber_);
-    bar->addWidget(pageCount_ = NewNamed<QLabel>("LblPageCount"));
+    bar->addWidget(pageCount_ = Named<QLabel>("LblPageCount"));
     AddAction(bar, "ActNext", "Siguiente", Qt::CTRL | Qt::Key_PageDown,
               [this] { view_->GoTo(view_->CurrentPage() + 1); });
     AddAction(bar, "ActLast", "Última", Qt::CTRL | Qt::Key_End, [this] { view_->GoTo(pages_.Count() - 1); });
 }
 
 void PreviewWindow::AddZoom(QToolBar* bar) {
-    zoom_ = NewNamed<QComboBox>("CmbZoom");
+    zoom_ = Named<QComboBox>("CmbZoom");
     for (const int percent : {25, 50, 75, 100, 125, 150, 200, 400})
         zoom_->addItem(QString("%1 %").arg(percent), percent / 100.0);
     zoom_->setMinimumWidth(80);

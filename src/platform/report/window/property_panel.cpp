@@ -37,7 +37,7 @@ auto OfStyle(Value ViewStyle::*member) {
 }
 
 QComboBox* NewChoice(const char* name, const QStringList& choices) {
-    auto* box = NewNamed<QComboBox>(name);
+    auto* box = Named<QComboBox>(name);
     box->addItems(choices);
     return box;
 }
@@ -66,12 +66,12 @@ PropertyPanel::PropertyPanel(std::function<void()> onChanged)
       viewEditors_(new QWidget),
       form_(new QFormLayout(viewEditors_)),
       bandHeight_(NewLengthBox("EdtBandHeight", -0.1, kLongestLength)) {
-    auto* text = NewNamed<QPlainTextEdit>("EdtText");
+    auto* text = Named<QPlainTextEdit>("EdtText");
     text->setTabChangesFocus(true);
     text->setMaximumHeight(90);
     auto* size = NewLengthBox("EdtFontSize", 3, 96);
     size->setSuffix(" pt");
-    auto* format = NewNamed<QLineEdit>("EdtFormat");
+    auto* format = Named<QLineEdit>("EdtFormat");
     format->setPlaceholderText("%2.2n, %2.2m, dd/mm/yyyy");
 
     Add("&Texto", text, &View::text);
@@ -82,9 +82,9 @@ PropertyPanel::PropertyPanel(std::function<void()> onChanged)
     Add("&Fuente", NewChoice("CmbFont", {FontFamily({}), FontFamily({.mono = true})}),
         OfStyle(&ViewStyle::mono));
     Add("Ta&maño", size, OfStyle(&ViewStyle::size));
-    Add({}, NewNamed<QCheckBox>("ChkBold", "Negrita"), OfStyle(&ViewStyle::bold));
-    Add({}, NewNamed<QCheckBox>("ChkItalic", "Cursiva"), OfStyle(&ViewStyle::italic));
-    Add({}, NewNamed<QCheckBox>("ChkUnderline", "Subrayado"), OfStyle(&ViewStyle::underline));
+    Add({}, Named<QCheckBox>("ChkBold", "Negrita"), OfStyle(&ViewStyle::bold));
+    Add({}, Named<QCheckBox>("ChkItalic", "Cursiva"), OfStyle(&ViewStyle::italic));
+    Add({}, Named<QCheckBox>("ChkUnderline", "Subrayado"), OfStyle(&ViewStyle::underline));
     Add("&Alineación", NewChoice("CmbAlign", {"Izquierda", "Centro", "Derecha"}), OfStyle(&ViewStyle::align));
     Add("&Vertical", NewChoice("CmbVerticalAlign", {"Arriba", "Centro", "Abajo"}),
         OfStyle(&ViewStyle::verticalAlign));
