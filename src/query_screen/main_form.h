@@ -62,6 +62,7 @@ public:
     QString MessageCaption() const override { return Titulo(); }
     bool UsesCustomerSummaries() const override { return gStDigifQVT == "S"; }
     bool OffersMailTrace() const override { return gBoVerTrazaCorreo; }
+    int WithheldRows() const override { return TfrmFormaMaestro::WithheldRows(); }
 
 private:
     void FormCreate();

@@ -19,6 +19,8 @@ public:
     virtual bool UsesCustomerSummaries() const = 0;
     // Whether the host passed TRAZA_CORREO.
     virtual bool OffersMailTrace() const = 0;
+    // The company's rows when there are too many to show without a filter and none has been given.
+    virtual int WithheldRows() const = 0;
 };
 
 }  // namespace zolmar::vexora

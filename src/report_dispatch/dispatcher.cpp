@@ -124,8 +124,13 @@ void Output(const ReportRun& run, const Branch& branch) {
     run.catalogue.GenerarReporte(report, "E", *path);
 }
 
+struct Produced {
+    Branch branch;
+    bool hadRows;
+};
+
 // A report's queries and all its look-ups see the database in one state.
-Branch Produce(const ReportRun& run, const BranchRow& row) {
+Produced Produce(const ReportRun& run, const BranchRow& row) {
     const ReadSnapshot snapshot(run.data.Screen().Connection());
     ExpireLookUps(run.data);
     const Branch branch = row.plan(run);
@@ -139,16 +144,29 @@ Branch Produce(const ReportRun& run, const BranchRow& row) {
         run.catalogue.gStRutaArchFirmas = VeriFicaArchivoFirmas(run.data, branch.signatureSection);
     if (branch.report && (hasRows || branch.evenWithoutRows) && (!branch.prepare || branch.prepare()))
         Output(run, branch);
-    return branch;
+    return {branch, hasRows || branch.evenWithoutRows};
 }
 
-void RunBranches(const ReportRun& run) {
+// Says whether any of the ticked reports had rows.
+bool RunBranches(const ReportRun& run) {
+    bool anyRows = false;
     for (const BranchRow& row : kBranches) {
         if (!(run.form.*row.box)->isChecked()) continue;
-        const Branch branch = Produce(run, row);
+        const auto [branch, hadRows] = Produce(run, row);
+        anyRows |= hadRows;
         if (branch.handOver) branch.handOver();
-        if (branch.endsPreview && run.form.Previews()) return;
+        if (branch.endsPreview && run.form.Previews()) break;
     }
+    return anyRows;
+}
+
+// So that a run that printed nothing is never taken for one that printed.
+void TellNothingToPrint(Prompts& prompts, int withheldRows) {
+    if (withheldRows == 0)
+        return prompts.Inform("No hay registros para imprimir en las fechas y la selección escogidas.");
+    prompts.Inform("No hay registros para imprimir: la empresa tiene " + FormatFloat(u"#,##0", withheldRows) +
+                   " registros en esta tabla y se necesita un filtro para verlos. Pulse Filtrar (Ctrl+F) en "
+                   "la pantalla y vuelva a imprimir.");
 }
 
 }  // namespace
@@ -158,14 +176,15 @@ void DispatchReports(const DispatchParts& parts) {
     SClientDataSet& selection = parts.data.QryNmPreno;
     const bool startsFromContracts =
         form.ChckBxEmplSinLiqu->isChecked() || form.ChckBxEmplSinLiquCC->isChecked();
-    if (selection.IsEmpty() && !startsFromContracts) return;
+    if (selection.IsEmpty() && !startsFromContracts)
+        return TellNothingToPrint(parts.data.application.prompts, parts.screen.WithheldRows());
 
     // Computing the screen's names would move the look-ups that the reports use.
     const ControlsPause pause(selection);
     const ReportRun run{parts, {parts.data, form.ExcludesPrototype()}, parts.data.application.prompts};
     if (ReadDates(run)) {
         TellCatalogue(run);
-        RunBranches(run);
+        if (!RunBranches(run)) TellNothingToPrint(run.prompts, parts.screen.WithheldRows());
     } else {
         run.prompts.Inform("No se definieron fechas correctas para el Rango del Reporte Escogido!!!");
     }

@@ -49,6 +49,27 @@ TEST_P(PayDocuments, SlipsOfEveryPayrollAddUp) {
     }
 }
 
+TEST_P(PayDocuments, ListingAndSlipShowOneTaxNumber) {
+    // The pension fund's slips show no number, and those of the flagged company their cost centre's.
+    using namespace sample;
+    for (const int company :
+         {kMainCompany, kChileanCompany, kMexicanCompany, kHonduranCompany, kUnionCompany}) {
+        SCOPED_TRACE(company);
+        Open({company});
+        const QString label = database.Value("SELECT hom_noni FROM gn_empre WHERE cod_empr = :c", {company})
+                                  .AsString()
+                                  .trimmed();
+        // The heading's number, after the label that the company's country gives it.
+        const auto number = [&](const QString& printed) {
+            const QRegularExpression line("\\b" + (label.isEmpty() ? "NIT" : label) + ":? (\\S+)");
+            return line.match(printed).captured(1);
+        };
+        const QString listed = number(Print("frxRptRep01", {"ChckBxListados2"}));
+        EXPECT_FALSE(listed.isEmpty());
+        EXPECT_EQ(number(Print("frxRptRep03", {"ChckBxListados7"})), listed);
+    }
+}
+
 TEST_P(PayDocuments, StandardSlipByPageAndByPeriod) {
     Open({});
     ExpectStandardSlips({"ChckBxListados7Page", "ChckBxListados7Bas"});

@@ -1,3 +1,4 @@
+#include "platform/runtime/formats.h"
 #include "platform/runtime/ini_file.h"
 #include "report_dispatch/dispatch_fixture.h"
 #include "report_dispatch/signature_files.h"
@@ -6,6 +7,7 @@ namespace zolmar::vexora {
 namespace {
 
 using namespace sample;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -16,6 +18,13 @@ struct Dispatcher : DispatchTest {
         Tick(boxes);
         Options().RdGrpSalida->SetItemIndex(TFrmRep::kPreviewItem);
         while (previews-- > 0) WhenShown("FrmPreview", [](QDialog&) {});
+        return Accept();
+    }
+    QStringList Run(int output, const QStringList& boxes, int previews) {
+        prompts.messages.clear();
+        if (output == TFrmRep::kPreviewItem) return Preview(boxes, previews);
+        Options().RdGrpSalida->SetItemIndex(TFrmRep::kPrintItem);
+        Tick(boxes);
         return Accept();
     }
 
@@ -44,6 +53,51 @@ TEST_P(Dispatcher, PrintsEveryReportInItsOrderButPreviewsTheFirst) {
 
     SetDates("01/03/2020", "31/03/2020");
     EXPECT_THAT(Preview({"ChckBxResumen02", "ChckBxControl7"}, 0), IsEmpty());
+    EXPECT_THAT(prompts.messages, ElementsAre(HasText("No hay registros para imprimir")));
+}
+
+TEST_P(Dispatcher, SaysSoWhenNothingIsPrinted) {
+    const QString nothing = "No hay registros para imprimir en las fechas y la selección escogidas.";
+    const struct {
+        const char* first;
+        QStringList boxes;
+        QStringList printed;
+        QStringList told;
+    } cases[] = {
+        {"01/03/2020", {"ChckBxResumen02"}, {}, {nothing}},
+        {"01/03/2020", {"ChckBxControl9", "ChckBxEmplSinLiquCC"}, {}, {nothing}},
+        // A report without rows stays silent when another one printed.
+        {"01/03/2026", {"ChckBxControl9", "ChckBxEmplSinLiquCC"}, {"frxRptRep32"}, {}},
+    };
+    Start();
+    for (const int output : {TFrmRep::kPrintItem, TFrmRep::kPreviewItem}) {
+        for (const auto& [first, boxes, printed, told] : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << output << ' ' << first << ' ' << boxes.join(' ').toStdString());
+            SetDates(first, QString(first).replace("01/", "31/"));
+            EXPECT_EQ(Run(output, boxes, printed.size()), printed);
+            EXPECT_EQ(prompts.messages, told);
+        }
+    }
+}
+
+TEST_P(Dispatcher, SaysThatTooManyRowsNeedAFilter) {
+    Start();
+    const int rows =
+        database.Value("SELECT COUNT(*) FROM nm_preno WHERE cod_empr = :c", {kMainCompany}).AsInteger();
+    Form().MostRowsUnfiltered = rows - 1;
+    Trigger("QuitarFiltro1");
+    ASSERT_EQ(Form().TotRegistros(), 0);
+    for (const int output : {TFrmRep::kPrintItem, TFrmRep::kPreviewItem}) {
+        EXPECT_THAT(Run(output, {"ChckBxResumen02"}, 0), IsEmpty());
+        EXPECT_THAT(prompts.messages,
+                    ElementsAre(AllOf(HasText("No hay registros para imprimir: la empresa tiene " +
+                                              FormatFloat(u"#,##0", rows) + " registros"),
+                                      HasText("se necesita un filtro"))));
+    }
+
+    Filter({});
+    EXPECT_THAT(Run(TFrmRep::kPrintItem, {"ChckBxResumen02"}, 0), ElementsAre("frxRptRep17"));
     EXPECT_THAT(prompts.messages, IsEmpty());
 }
 

@@ -86,7 +86,7 @@ void TfrmFormaMaestro::OpenUnfiltered() {
     CdsTemporal.SetCommandText("SELECT COUNT(*) AS TOTAL FROM " + Rows().SMainTable +
                                " WHERE COD_EMPR = :PSM_COD_EMPR");
     CdsTemporal.Reopen({application.Tag});
-    const int count = CdsTemporal["TOTAL"].AsInteger();
+    const int count = companyRows_ = CdsTemporal["TOTAL"].AsInteger();
     const QString restriction = count > MostRowsUnfiltered ? " and 1=0 " : "";
     emptyStatement_ = restriction.isEmpty() ? QString() : DBQbe1->Statement(restriction);
     LblAviso->setText("La empresa tiene " + FormatFloat(u"#,##0", count) +
@@ -104,7 +104,12 @@ void TfrmFormaMaestro::dtsFrmDataChange(Field* field) {
     if (field) return;
     LblRegistros->setText(QString::number(Rows().RecordCount()));
     LblFiltro->setText(FilterCaption(DBQbe1->CurrentCriteria(), Rows()));
-    LblAviso->setVisible(Rows().Active() && Rows().CommandText() == emptyStatement_);
+    LblAviso->setVisible(WithheldRows() > 0);
+}
+
+int TfrmFormaMaestro::WithheldRows() const {
+    const bool withheld = Rows().Active() && Rows().CommandText() == emptyStatement_;
+    return withheld ? companyRows_ : 0;
 }
 
 void TfrmFormaMaestro::BeforeDeleteMaestro(SClientDataSet& rows) {

@@ -35,6 +35,9 @@ public:
     int ExecRemoteFunction(const QString& name, const VariantArray& in, VariantArray& out, QString& error);
     // Posts the row in editing if it was changed, and cancels it otherwise.
     void FinishEditing();
+    // The company's rows when there are too many to show without a filter and none has been given;
+    // 0 when the screen shows what its filter selects.
+    int WithheldRows() const;
 
 protected:
     explicit TfrmFormaMaestro(Application& host);
@@ -75,6 +78,7 @@ private:
     SClientDataSet::Event rowDeleteRule_;
     DataSetState state_ = DataSetState::Inactive;
     QString emptyStatement_;  // the one that stands in for too many rows
+    int companyRows_ = 0;
     std::map<QComboBox*, std::function<void()>> unappliedChoices_;
     bool bound_ = false;
 };

@@ -108,7 +108,9 @@ Branch MailedSlips(const ReportRun& run) {
 }
 
 Branch SocialSecurityFile(const ReportRun& run) {
-    return {.handOver = [&run] { ReporteWeb(run.data, run.screen.MessageCaption()); }, .endsPreview = false};
+    return {.evenWithoutRows = true,
+            .handOver = [&run] { ReporteWeb(run.data, run.screen.MessageCaption()); },
+            .endsPreview = false};
 }
 
 }  // namespace zolmar::vexora::branches

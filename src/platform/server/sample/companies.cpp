@@ -40,9 +40,12 @@ void WriteSettings(Database& database, const Company& company) {
                           const Variant& otherwise = Variant::Null()) {
         return company.code == code ? value : otherwise;
     };
+    // The listings read the number from nit_empr, and the slips of a company abroad from rif_empr.
+    const double taxNumber =
+        company.foreignTaxNumber.isEmpty() ? 900'456'122 + company.code : company.foreignTaxNumber.toDouble();
     insert("gn_empre", "nom_empr nit_empr rif_empr hom_noni pai_empr cod_mone cod_difl ide_alnu bmp_repo",
-           {company.name, 900'456'122 + company.code, company.foreignTaxNumber, company.country.taxLabel,
-            company.country.code, company.country.code, +company.code, "N", only(kMainCompany, Logo())});
+           {company.name, taxNumber, company.foreignTaxNumber, company.country.taxLabel, company.country.code,
+            company.country.code, +company.code, "N", only(kMainCompany, Logo())});
     insert("nm_eparc", "man_auto", {only(kFlaggedCompany, "S", "N")});
     insert("pe_confi", "cod_proe agr_conc cod_prot",
            {only(kFlaggedCompany, +kProvisionsPrototype, 0), only(kUnionCompany, "S", "N"),
@@ -87,19 +90,19 @@ std::vector<Company> Companies(SampleSize mainSize) {
         {kChileanCompany,
          "FRUTAS DEL MAULE SPA",
          {4, "PESO CHILENO", "CLP$", "RUT", 0.2437},
-         "76.543.210-3",
+         "765432103",
          {},
          small},
         {kMexicanCompany,
          "MOLINOS DEL BAJÍO S.A. DE C.V.",
          {5, "PESO MEXICANO", "MX$", "RFC", 0.00483},
-         "MBA010203AB4",
+         "101020304051",
          {},
          small},
         {kHonduranCompany,
          "CAFÉS DE COPÁN S. DE R.L.",
          {18, "LEMPIRA", "L", "RTN", 0.00691},
-         "08019001234567",
+         "14019001234567",
          {},
          small},
         {kFlaggedCompany, "SERVICIOS LOGÍSTICOS DEL CAFÉ S.A.", colombia, {}, manyFlags, small},

@@ -23,7 +23,7 @@ struct Company {
     CompanyCode code;
     QString name;
     Country country;
-    QString foreignTaxNumber;
+    QString foreignTaxNumber;         // in digits alone, since the listings print it as a number
     std::vector<VariantArray> flags;  // code and value
     SampleSize size;
 
