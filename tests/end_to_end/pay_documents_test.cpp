@@ -69,7 +69,8 @@ TEST_P(PayDocuments, LempiraSlipsAddUp) {
 }
 
 TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
-    // One paid by cheque is left with deductions alone, and one paid in cash is not on file.
+    // One paid by cheque is left with deductions alone, and one paid in cash is not on file; those paid
+    // by deposit get cheques too, so that a number skipped among them would show.
     database.Execute(QString("UPDATE nm_preno SET val_acum = 0 WHERE cod_empl = %1 AND cod_conc IN"
                              " (SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'I')")
                          .arg(sample::kWithoutAccount));
@@ -77,8 +78,9 @@ TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
     Open({});
     const QString unpaid = Noted(sample::kWithoutAccount, "neto a pagar de cero o menos", {});
     std::vector<Pay> payable;
-    for (const Pay& pay : PaysBy("p.cod_empl",
-                                 "k.for_pago IN ('C', 'E') AND EXISTS (SELECT 1 FROM bi_emple e"
+    // A cheque pays the rows of one employee in one cost centre.
+    for (const Pay& pay : PaysBy("p.cod_cenp || ' ' || CAST(p.cod_empl AS BIGINT)",
+                                 "k.for_pago IN ('C', 'E', 'G') AND EXISTS (SELECT 1 FROM bi_emple e"
                                  " WHERE e.cod_empr = p.cod_empr AND e.cod_empl = p.cod_empl)"))
         if (pay.Net() > 0) payable.push_back(pay);
     QStringList numbers;
@@ -88,26 +90,30 @@ TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
     for (const auto& [box, year] : {std::pair{"ChckBxChequesA", "2026"}, {"ChckBxChequesB", "26"}}) {
         WhenShown("FrmCheques", [](QDialog& dialog) {
             auto& cheques = dynamic_cast<TFrmCheques&>(dialog);
-            for (QCheckBox* form : {cheques.ChckBxCheques, cheques.ChckBxEfectivo}) form->setChecked(true);
-            for (QCheckBox* form : {cheques.ChckBxConsigna, cheques.ChckBxDesprendible})
-                form->setChecked(false);
+            for (QCheckBox* form : {cheques.ChckBxCheques, cheques.ChckBxEfectivo, cheques.ChckBxConsigna})
+                form->setChecked(true);
+            cheques.ChckBxDesprendible->setChecked(false);
             cheques.EdtPago->setText("05/04/2026");
             cheques.EdtCheque->setText("7001");
             cheques.accept();
         });
         const QString text = Print("frxRptRep22", {box}).simplified();
         for (const Pay& pay : payable)
-            EXPECT_THAT(text, HasText(QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key))));
+            EXPECT_THAT(
+                text,
+                HasText(
+                    QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key.section(u' ', -1)))));
         QStringList printed;
         for (const auto& match : QRegularExpression(R"((\d+) 5 4 )").globalMatch(text))
             printed << match.captured(1);
         EXPECT_EQ(printed, numbers);
         EXPECT_THAT(text, AllOf(Not(HasText("NO EXISTE")),
                                 Not(HasText(NameOf(QString::number(sample::kWithoutAccount))))));
-        EXPECT_THAT(std::exchange(prompts.messages, {}),
-                    ElementsAre(AllOf(HasText("Contratos sin cheque:\n"), HasText(unpaid),
-                                      HasText(QString("\n%1: el empleado no existe en la base de datos")
-                                                  .arg(sample::kPaidInCash)))));
+        ASSERT_THAT(prompts.messages, testing::SizeIs(1));
+        EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
+                    UnorderedElementsAre(
+                        "Contratos sin cheque:", unpaid,
+                        QString("%1: el empleado no existe en la base de datos").arg(sample::kPaidInCash)));
     }
 }
 
