@@ -121,12 +121,13 @@ QString Ranking(const ReportRun& run, char mark, const char* direction, int coun
            mark + " {IF ORA} WHERE ROWNUM <= " + limit + " {FI}";
 }
 
-// C is the account to which the contract N is paid: the first of its bank and savings accounts, as
-// the pay slip's look-up orders them.
+// The condition that a table's row belongs to the contract N.
 QString OfContract(const char* table) {
     return QString("%1.COD_EMPR = N.COD_EMPR AND %1.COD_EMPL = N.COD_EMPL AND %1.NRO_CONT = N.NRO_CONT")
         .arg(table);
 }
+// C is the account to which the contract N is paid: the first of its bank and savings accounts, as
+// the pay slip's look-up orders them.
 const QString kPayAccounts = "FROM NM_CUENT D WHERE " + OfContract("D") + " AND D.TIP_ENTI IN ('BAN', 'COR')";
 const QString kPaidAccount = " LEFT JOIN NM_CUENT C ON " + OfContract("C") +
                              " AND C.RMT_CUEN = (SELECT MIN(D.RMT_CUEN) " + kPayAccounts + ")";
