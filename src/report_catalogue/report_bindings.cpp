@@ -78,7 +78,7 @@ const Binding kBindings[] = {
     {"FrxRptRep04", kWithParameters, Shared, "CalNomEmpl CalNomConc CalNomCcos"},
     {"frxRptRep05", kWithParameters, Shared, "CalNomEmpl CalNomConc"},
     {"frxRptRep07", kComparative, Shared, ""},
-    {"frxRptRep22", kRowsAlone, Shared, "MontoEscrito CalNomEmpl CalNomConc CalDatoCuenta"},
+    {"frxRptRep22", kRowsAlone, Shared, "MontoEscrito CalNomEmpl CalNomConc CalDatoCuenta VerificarPago"},
     {"frxRptRep09", kAccounts, Shared, "CalIngreyEgres CalNomEntidad CalNomEmpl"},
     {"frxRptRep31", kPayroll, Shared, ""},
     {"frxRptRep32", kPayroll, Shared, "CalNomCenc CalNomEmpl"},

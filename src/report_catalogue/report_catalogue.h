@@ -8,6 +8,7 @@
 #include "report_catalogue/catalogue_context.h"
 #include "report_catalogue/catalogue_fields.h"
 #include "report_catalogue/catalogue_reports.h"
+#include "report_catalogue/left_out.h"
 
 namespace zolmar::vexora {
 
@@ -36,6 +37,8 @@ public:
 
     // Every account of the company.
     SClientDataSet QryNmCuent;
+    // What the payment report being output leaves off; the dispatcher empties it before each report.
+    LeftOut leftOut;
     // In memory and always open: the six-month comparative, and the sums by cost centre and concept.
     SClientDataSet CdsRep07;
     SClientDataSet QryNmPreno_Qvt;

@@ -215,7 +215,7 @@ TEST_P(Listings, ChecksFindTheOddCasesOfTheSample) {
             << check.report.toStdString();
 }
 
-TEST_P(Listings, RankingAndBankTotals) {
+TEST_P(Listings, RankingOfTheHighestAndLowestNetPays) {
     Open({});
     std::vector<Pay> pays = PaysBy(kByContract);
     std::ranges::sort(pays, {}, &Pay::Net);
@@ -226,16 +226,35 @@ TEST_P(Listings, RankingAndBankTotals) {
                 AllOf(HasText("Pagos más Altos"), HasText(Shown(pays.back().Net()))));
     EXPECT_THAT(ranking.section("Pagos más Bajos", 1),
                 AllOf(HasText(Shown(pays[2].Net())), Not(HasText(Shown(pays[3].Net())))));
+}
 
-    const QString bank =
-        "(SELECT a.cod_enti FROM nm_cuent a WHERE a.cod_empr = p.cod_empr AND a.cod_empl = p.cod_empl"
-        " AND a.nro_cont = p.nro_cont AND a.tip_enti = 'BAN')";
+TEST_P(Listings, BankTotalsCountEachDepositOnceToTheBankOfItsSlip) {
+    MakeOddPayments({});
+    Open({});
+    // Only deposits of more than nothing, each to the bank that the contract's slip names.
+    const QString bank = PaidAccount("CASE a.tip_enti WHEN 'BAN' THEN a.cod_enti END");
+    std::map<int, double> banks;
+    for (const Pay& pay :
+         PaysBy(bank + " || ' ' || " + kByContract, "k.for_pago = 'G' AND " + bank + " IS NOT NULL"))
+        if (pay.Net() > 0) banks[pay.key.section(u' ', 0, 0).toInt()] += pay.Net();
+    ASSERT_THAT(banks, testing::SizeIs(3));
+    const QString noted =
+        "Contratos que el neto a pagar por banco no incluye o que tienen más de una cuenta:";
     for (const int grouping : {0, 1}) {
-        const QString text = Print("frxRptRep33", {"ChckBxControl10"},
-                                   [&](TFrmRep& form) { form.RgpNetoBancoAgrup->SetItemIndex(grouping); });
-        for (const Pay& pay : PaysBy(bank, bank + " IS NOT NULL"))
-            EXPECT_THAT(text.simplified(), HasText(Shown(pay.Net()) + " BANCOS DESTINO"));
+        const QString text = Print("frxRptRep33", {"ChckBxControl10"}, [&](TFrmRep& form) {
+                                 form.RgpNetoBancoAgrup->SetItemIndex(grouping);
+                             }).simplified();
+        for (const auto& [code, total] : banks) EXPECT_THAT(text, HasText(Shown(total) + " BANCOS DESTINO"));
         EXPECT_EQ(text.contains(NameOf(QString::number(sample::kManager))), grouping == 1);
+        EXPECT_THAT(text, AllOf(Not(HasText(NameOf(QString::number(sample::kClerk)))),
+                                Not(HasText(NameOf(QString::number(sample::kPaidInCash))))));
+        ASSERT_THAT(prompts.messages, testing::SizeIs(1));
+        EXPECT_THAT(
+            std::exchange(prompts.messages, {}).at(0).split(u'\n'),
+            testing::UnorderedElementsAre(
+                noted, HasText(Noted(sample::kManager, "tiene 2 cuentas; se toma la ")),
+                Noted(sample::kClerk, "neto a pagar de cero o menos"),
+                Noted(sample::kPaidBySlip, "se paga por consignación y no tiene cuenta en un banco")));
     }
 }
 

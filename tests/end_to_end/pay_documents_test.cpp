@@ -14,7 +14,9 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 struct PayDocuments : PrintingTest {
     // Each employee's totals stand on a slip that bears their name.
@@ -87,38 +89,96 @@ TEST_P(PayDocuments, LempiraSlipsAddUp) {
                            HasText("Neto a Pagar " + Shown(pay.Net())))));
 }
 
-TEST_P(PayDocuments, ChequesGoToThoseChosenInOrderOfNumber) {
+TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
+    // One paid by cheque is left with deductions alone, and one paid in cash is not on file; those paid
+    // by deposit get cheques too, so that a number skipped among them would show.
+    database.Execute(QString("UPDATE nm_preno SET val_acum = 0 WHERE cod_empl = %1 AND cod_conc IN"
+                             " (SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'I')")
+                         .arg(sample::kWithoutAccount));
+    database.Execute(QString("DELETE FROM bi_emple WHERE cod_empl = %1").arg(sample::kPaidInCash));
     Open({});
+    const QString unpaid = Noted(sample::kWithoutAccount, "neto a pagar de cero o menos", {});
+    std::vector<Pay> payable;
+    // A cheque pays the rows of one employee in one cost centre.
+    for (const Pay& pay : PaysBy("p.cod_cenp || ' ' || CAST(p.cod_empl AS BIGINT)",
+                                 "k.for_pago IN ('C', 'E', 'G') AND EXISTS (SELECT 1 FROM bi_emple e"
+                                 " WHERE e.cod_empr = p.cod_empr AND e.cod_empl = p.cod_empl)"))
+        if (pay.Net() > 0) payable.push_back(pay);
+    QStringList numbers;
+    for (int number = 7001; number <= 7000 + std::ssize(payable); ++number)
+        numbers << QString::number(number);
+
     for (const auto& [box, year] : {std::pair{"ChckBxChequesA", "2026"}, {"ChckBxChequesB", "26"}}) {
         WhenShown("FrmCheques", [](QDialog& dialog) {
             auto& cheques = dynamic_cast<TFrmCheques&>(dialog);
-            for (QCheckBox* form : {cheques.ChckBxCheques, cheques.ChckBxEfectivo}) form->setChecked(true);
-            for (QCheckBox* form : {cheques.ChckBxConsigna, cheques.ChckBxDesprendible})
-                form->setChecked(false);
+            for (QCheckBox* form : {cheques.ChckBxCheques, cheques.ChckBxEfectivo, cheques.ChckBxConsigna})
+                form->setChecked(true);
+            cheques.ChckBxDesprendible->setChecked(false);
             cheques.EdtPago->setText("05/04/2026");
             cheques.EdtCheque->setText("7001");
             cheques.accept();
         });
         const QString text = Print("frxRptRep22", {box}).simplified();
-        const std::vector<Pay> pays = PaysBy("p.cod_empl", "k.for_pago IN ('C', 'E')");
-        for (const Pay& pay : pays)
-            EXPECT_THAT(text, HasText(QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key))));
-        EXPECT_THAT(text, AllOf(HasText(QString::number(7000 + pays.size()) + " 5 4"),
-                                Not(HasText(QString::number(7001 + pays.size()) + " 5 4"))));
+        for (const Pay& pay : payable)
+            EXPECT_THAT(
+                text,
+                HasText(
+                    QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key.section(u' ', -1)))));
+        QStringList printed;
+        for (const auto& match : QRegularExpression(R"((\d+) 5 4 )").globalMatch(text))
+            printed << match.captured(1);
+        EXPECT_EQ(printed, numbers);
+        EXPECT_THAT(text, AllOf(Not(HasText("NO EXISTE")),
+                                Not(HasText(NameOf(QString::number(sample::kWithoutAccount))))));
+        ASSERT_THAT(prompts.messages, testing::SizeIs(1));
+        EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
+                    UnorderedElementsAre(
+                        "Contratos sin cheque:", unpaid,
+                        QString("%1: el empleado no existe en la base de datos").arg(sample::kPaidInCash)));
     }
 }
 
-TEST_P(PayDocuments, BankListingPairsEachAccountWithItsOwnerAndNet) {
+TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
+    MakeOddPayments(kAccumulated);
     Open(kAccumulated);
     const QString text = Print("frxRptRep09", {"ChckBxEntidades"});
-    const QString account =
-        "(SELECT TRIM(a.nro_cuen) FROM nm_cuent a WHERE a.cod_empr = p.cod_empr AND a.cod_empl = p.cod_empl"
-        " AND a.nro_cont = p.nro_cont AND a.tip_enti IN ('BAN', 'COR'))";
-    for (const Pay& pay : PaysBy(account + " || ' ' || CAST(p.cod_empl AS BIGINT)", account + " IS NOT NULL"))
+    const QString account = PaidAccount("TRIM(a.nro_cuen)");
+    const QString withAccount = account + " IS NOT NULL";
+    double total = 0;
+    for (const Pay& pay : PaysBy(account + " || ' ' || CAST(p.cod_empl AS BIGINT)", withAccount)) {
+        if (pay.Net() <= 0) {
+            EXPECT_THAT(text, Not(HasText(pay.key + " ")));
+            continue;
+        }
         EXPECT_THAT(text,
                     HasText(pay.key + " " + NameOf(pay.key.section(u' ', -1)) + " " + Shown(pay.Net())));
-    EXPECT_THAT(text,
-                HasText("TOTAL NÓMINA.................... " + Shown(Total(account + " IS NOT NULL").Net())));
+        total += pay.Net();
+    }
+    EXPECT_THAT(text, AllOf(Not(HasText(kSecondAccount)),
+                            HasText("TOTAL NÓMINA.................... " + Shown(total))));
+    const QString managersAccount =
+        database
+            .Value(QString("SELECT TRIM(nro_cuen) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
+                           " tip_enti IN ('BAN', 'COR') ORDER BY rmt_cuen")
+                       .arg(sample::kManager))
+            .AsString();
+    ASSERT_THAT(prompts.messages, testing::SizeIs(1));
+    EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
+                UnorderedElementsAre(
+                    "Contratos que el listado para bancos no incluye o que tienen más de una cuenta:",
+                    Noted(sample::kManager,
+                          "tiene 2 cuentas; se toma la " + managersAccount + " que nombra el desprendible"),
+                    Noted(sample::kClerk, "neto a pagar de cero o menos")));
+
+    // Nobody earns anything: the message names ten, and says how many more.
+    const int contracts = std::ssize(PaysBy(kByContract, withAccount));
+    database.Execute(
+        "UPDATE nm_acumu SET val_acum = 0 WHERE cod_empr = 1 AND cod_conc IN"
+        " (SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'I')");
+    EXPECT_THAT(Print("frxRptRep09", {"ChckBxEntidades"}), HasText("TOTAL NÓMINA.................... 0,00"));
+    const QStringList lines = std::exchange(prompts.messages, {}).join(u'\n').split(u'\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines.last(), QString("y %1 más.").arg(contracts - 10));
 }
 
 TEST_P(PayDocuments, AFullDiskGivesItsMessageAndLeavesNoHalfPrint) {

@@ -95,6 +95,38 @@ struct PrintingTest : ModuleTest {
 
     Pay Total(const QString& condition = "1 = 1") { return PaysBy("p.cod_empr", condition).at(0); }
 
+    // Payments to be looked at, in that payroll: the manager gets a second bank account, entered after
+    // his own, at a bank that sorts before his; the clerk's earnings are taken away, so that only
+    // deductions are left; and the employee paid by slip is to be paid by deposit, to his savings
+    // corporation.
+    void MakeOddPayments(const Payroll& odd) {
+        const QString company = QString::number(odd.company);
+        database.Execute(
+            "INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, rmt_cuen, tip_enti, cod_enti, cod_sucu,"
+            " nro_cuen, cla_cuen, for_pago) SELECT cod_empr, cod_empl, nro_cont,"
+            " (SELECT MAX(rmt_cuen) + 1 FROM nm_cuent), 'BAN', 1, 1, '" +
+            kSecondAccount +
+            "', 'AHORROS', 'G'"
+            " FROM nm_contr WHERE cod_empr = " +
+            company + " AND cod_empl = " + QString::number(sample::kManager));
+        database.Execute(
+            QString("UPDATE %1 SET val_acum = 0 WHERE cod_empr = %2 AND cod_empl = %3 AND cod_conc IN"
+                    " (SELECT cod_conc FROM nm_conce WHERE cod_empr = %2 AND tip_conc = 'I')")
+                .arg(odd.table, company)
+                .arg(sample::kClerk));
+        database.Execute(QString("UPDATE nm_contr SET for_pago = 'G' WHERE cod_empr = %1 AND cod_empl = %2")
+                             .arg(company)
+                             .arg(sample::kPaidBySlip));
+    }
+    static inline const QString kSecondAccount = "001999888777";
+
+    // The line by which a message names a contract that was left off, and why.
+    QString Noted(sample::EmployeeCode employee, const QString& reason, const QString& contract = "1") {
+        const QString code = QString::number(employee);
+        return code + (contract.isEmpty() ? QString() : " contrato " + contract) + u' ' + NameOf(code) +
+               ": " + reason;
+    }
+
     // Surname first.
     QString NameOf(const QString& employee) {
         const VariantArray row =
@@ -110,6 +142,16 @@ struct PrintingTest : ModuleTest {
 };
 
 inline const QString kByContract = "CAST(p.cod_empl AS BIGINT) || ' ' || TRIM(p.nro_cont)";
+
+// A column of the account to which the contract of p is paid: the first entered of its bank and
+// savings accounts.
+inline QString PaidAccount(const QString& column) {
+    const QString ofContract =
+        " WHERE %1.cod_empr = p.cod_empr AND %1.cod_empl = p.cod_empl AND %1.nro_cont = p.nro_cont";
+    return "(SELECT " + column + " FROM nm_cuent a" + ofContract.arg("a") +
+           " AND a.rmt_cuen = (SELECT MIN(b.rmt_cuen) FROM nm_cuent b" + ofContract.arg("b") +
+           " AND b.tip_enti IN ('BAN', 'COR')))";
+}
 
 // Every table of the main company, and the pre-run of each of the others.
 inline std::vector<Payroll> EveryPayroll() {

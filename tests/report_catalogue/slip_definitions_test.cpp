@@ -58,6 +58,7 @@ protected:
         if (function == "CalDatoCuenta")
             variables["gStForPago"] = employee == 2 || rows["nro_cont"].AsString() == "2" ? "E" : "C";
         if (function == "CalNomEmpl") return QString("E%1").arg(employee);
+        if (function == "VerificarPago") return arguments[0].AsFloat() > 0;
         if (function == "CalObsRete") return QString("RTE%1").arg(employee);
         if (function == "ObtenerSDI") return employee * 11;
         if (function == "NroRegistros") return code == 500 ? 2 : 0;
@@ -73,7 +74,7 @@ protected:
         report.DataSets = {&master, &companyRow};
         for (const char* function :
              {"CalNomConc", "CalNomConcTerc", "CalNomEmpl", "CalObsRete", "ObtenerSDI", "NroRegistros",
-              "MontoEscrito", "CalDatoCuenta", "CalDatosPrinc", "CalDatConsigna"})
+              "MontoEscrito", "CalDatoCuenta", "CalDatosPrinc", "CalDatConsigna", "VerificarPago"})
             report.AddFunction(function);
         report.OnGetValue = [this](const QString& variable, Variant& value) {
             value = variables.value(variable);
@@ -203,13 +204,16 @@ TEST_F(SlipDefinitions, LempiraSlipTotalsTheEarningsWhereTheDeductionsBegin) {
             AllOf(Not(HasText("Deducciones:")), Not(HasText("Afiliación")), HasText("|L|-5,00|"))));
 }
 
-TEST_F(SlipDefinitions, ChequesSitOnThePrintedFormAndOnlyChosenOnesTakeANumber) {
+TEST_F(SlipDefinitions, ChequesSitOnThePrintedFormAndOnlyThosePrintedTakeANumber) {
     variables.insert({{"gBoCheques", true},
                       {"gInSecCheque", 700},
                       {"gDtFecPago", DateTime(2024, 3, 5)},
                       {"gStTipCheque", "B"}});
     for (int employee = 1; employee <= 3; ++employee) AddRow(employee, 1, employee * 1000);
     AddRow(3, 500, 0.5);
+    // Nothing to pay: no cheque, and no number.
+    AddRow(4, 1, 4000);
+    AddRow(4, 500, 4000);
     EXPECT_THAT(Print("frxRptRep22"),
                 ElementsAre("|700|5|3|24|1.000,00|E1|SON 1000|701|5|3|24|2.999,50|E3|SON 2999,5|"));
     EXPECT_THAT(PlacesOf("2.999,50"), ElementsAre(QPointF(10 + 135.5, 10 + 74.6 + 16.1)));

@@ -181,7 +181,9 @@ TEST_P(BranchStatements, PaymentReportsAgreeWithTheTables) {
         const double deposited = Expected(
             "SUM(CASE tip_conc WHEN 'I' THEN val_acum WHEN 'E' THEN -val_acum END)",
             "EXISTS (SELECT 1 FROM nm_cuent k WHERE k.cod_empr = p.cod_empr AND k.cod_empl = p.cod_empl"
-            " AND k.nro_cont = p.nro_cont AND k.tip_enti = 'BAN')");
+            " AND k.nro_cont = p.nro_cont AND k.tip_enti = 'BAN') AND EXISTS (SELECT 1 FROM nm_contr k"
+            " WHERE k.cod_empr = p.cod_empr AND k.cod_empl = p.cod_empl AND k.nro_cont = p.nro_cont"
+            " AND k.for_pago = 'G')");
         for (const int grouping : {0, 1}) {
             Options().RgpNetoBancoAgrup->SetItemIndex(grouping);
             EXPECT_NEAR(Run({"ChckBxControl10"}, "frxRptRep33", rows, "NET_PAGO"), deposited, 0.01);

@@ -64,9 +64,10 @@ std::vector<DataSetDef> RowLookUps() {
          .fields = {Text("NOM_TERC", 40)}},
         {.name = "QryNmCuent",
          .provider = "DtsPNmCuent",
+         // The first is the account that the pay slip names, and the one that the bank reports pay to.
          .statement = "select cod_empr, cod_empl, nro_cont,cod_enti,nro_cuen, tip_enti, cod_sucu from "
                       "nm_cuent where cod_empr = :P_COD_EMPR AND (tip_enti = 'COR' OR tip_enti = 'BAN') "
-                      "AND COD_EMPL = :COD_EMPL AND NRO_CONT = :NRO_CONT",
+                      "AND COD_EMPL = :COD_EMPL AND NRO_CONT = :NRO_CONT order by rmt_cuen",
          .params = {{"P_COD_EMPR", kSmallInt}, {"COD_EMPL", kFloat, 0.0}, {"NRO_CONT", kText, ""}},
          .fields = {Small("cod_empr"), Real("cod_empl"), Text("nro_cont", 12), Small("cod_enti"),
                     Text("nro_cuen", 20), Text("tip_enti", 3), Small("COD_SUCU")}},

@@ -94,6 +94,12 @@ class ChequeScript final : public PayrollScript {
             NameConcept();
             totals_.Add(Type(), Amount());
         });
+        // Nothing, or less, is no cheque, and nor is one to a payee who is not on file; neither takes a
+        // number.
+        BeforePrint("GroupFooter1", [this] {
+            if (BandNamed("GroupFooter1").visible && !Call("VerificarPago", {totals_.Net()}).AsBoolean())
+                SetVisible("GroupFooter1", false);
+        });
         AfterPrint("GroupFooter1", [this] { number_ += BandNamed("GroupFooter1").visible; });
     }
 

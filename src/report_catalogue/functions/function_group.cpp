@@ -9,6 +9,11 @@ const SClientDataSet& FunctionGroup::ContractRow() const {
     return data_.QryNmContr;
 }
 
+const SClientDataSet& FunctionGroup::PayAccounts(const VariantArray& contractKey) const {
+    data_.QryNmCuent.Reopen(contractKey);
+    return data_.QryNmCuent;
+}
+
 const SClientDataSet& FunctionGroup::SalaryHistory(DateTime until) const {
     OpenStatement(
         data_.QryTemporal,

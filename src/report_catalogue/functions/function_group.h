@@ -27,6 +27,9 @@ protected:
 
     // QryNmContr on the row's contract; empty when there is none.
     const SClientDataSet& ContractRow() const;
+    // QryNmCuent on that contract's bank and savings accounts; the first is the one that its pay slip
+    // names, and the only one to which it is paid.
+    const SClientDataSet& PayAccounts(const VariantArray& contractKey) const;
     // QryTemporal on the contract's salary history up to that date, the latest first.
     const SClientDataSet& SalaryHistory(DateTime until) const;
     // Takes con_fij1 to con_fij3 as the fixed concepts that the report prints.

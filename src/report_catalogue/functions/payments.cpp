@@ -1,5 +1,6 @@
 #include "report_catalogue/functions/payments.h"
 
+#include "platform/runtime/text.h"
 #include "report_catalogue/functions/employee_names.h"
 
 namespace zolmar::vexora {
@@ -63,13 +64,22 @@ QString Payments::CalNomEntid(int entity, int branch, QString kind) {
     return FindText(entities, keyFields, key, "nom_enti").value_or(QString());
 }
 
+bool Payments::VerificarPago(double net) {
+    const double employee = Employee();
+    const QString name = EmployeeNames(catalogue_).NameEmployee(RowCompany(), employee);
+    const bool found = !data_.QryBiEmple.IsEmpty();
+    if (!found) catalogue_.leftOut.Add(employee, {}, {}, kEmployeeNotFound);
+    if (found && net < kLeastNetPaid) catalogue_.leftOut.Add(employee, {}, name, kNetNotPaid);
+    return found && net >= kLeastNetPaid;
+}
+
 bool Payments::CalIngreyEgres() {
     const SClientDataSet& account = data_.QryNmAux01;
+    const int company = account["cod_empr"].AsInteger();
     const Variant employee = account["cod_empl"].Value();
     const Variant contract = account["nro_cont"].Value();
     SClientDataSet& rows = data_.QryReportesAux;
-    if (!rows.Locate("cod_empr;cod_empl;nro_cont", {account["cod_empr"].Value(), employee, contract}))
-        return false;
+    if (!rows.Locate("cod_empr;cod_empl;nro_cont", {company, employee, contract})) return false;
 
     catalogue_.gDbTotIngr = catalogue_.gDbTotEgre = 0;
     for (; !rows.Eof() && rows["cod_empl"].Value() == employee; rows.Next()) {
@@ -79,7 +89,23 @@ bool Payments::CalIngreyEgres() {
         if (type == u'I') catalogue_.gDbTotIngr += rows["val_acum"].AsFloat();
         if (type == u'E') catalogue_.gDbTotEgre += rows["val_acum"].AsFloat();
     }
-    return true;
+
+    // Each contract is paid once, to one account, whichever accounts the listing shows.
+    const SClientDataSet& paidTo = PayAccounts({company, employee, contract});
+    const auto note = [&](const QString& reason) {
+        const QString name = EmployeeNames(catalogue_).NameEmployee(company, employee.AsFloat());
+        catalogue_.leftOut.Add(employee.AsFloat(), Trim(contract.AsString()), name, reason);
+    };
+    if (paidTo.RecordCount() > 1)
+        note(SeveralAccounts(paidTo.RecordCount(), Trim(paidTo["nro_cuen"].AsString())));
+    const bool isPaidTo = !paidTo.IsEmpty() &&
+                          Compare(paidTo["cod_enti"].Value(), account["cod_enti"].Value()) == 0 &&
+                          paidTo["tip_enti"].AsString() == account["tip_enti"].AsString() &&
+                          Trim(paidTo["nro_cuen"].AsString()) == Trim(account["nro_cuen"].AsString());
+    if (!isPaidTo) return false;
+    if (catalogue_.gDbTotIngr - catalogue_.gDbTotEgre >= kLeastNetPaid) return true;
+    note(kNetNotPaid);
+    return false;
 }
 
 QString Payments::CalNomEntidad() {

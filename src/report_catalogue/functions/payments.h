@@ -18,8 +18,14 @@ public:
     // The entity's name for branch 0, else the branch's; empty when there is none.
     QString CalNomEntid(int entity, int branch, QString kind);
 
-    // These two serve the bank listing, whose rows are those of QryNmAux01.
-    // Whether the contract has payroll rows; their sums go to gDbTotIngr and gDbTotEgre.
+    // Whether a cheque of `net` can go to the row's employee: one on file, for more than nothing.
+    // When not, the employee is noted in the catalogue's leftOut.
+    bool VerificarPago(double net);
+
+    // These two serve the bank listing, whose rows are those of QryNmAux01, one for each account.
+    // Whether the account row is paid: its contract has payroll rows, whose sums go to gDbTotIngr and
+    // gDbTotEgre, it is the account that the contract's pay slip names, and the net is more than
+    // nothing. A contract left off for its net, or with more than one account, is noted in leftOut.
     bool CalIngreyEgres();
     // The bank's name; the employee's goes to gStNomEmpl.
     QString CalNomEntidad();

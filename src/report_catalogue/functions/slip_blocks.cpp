@@ -63,8 +63,7 @@ void SlipBlocks::FillSalary(const SClientDataSet& contract) {
 }
 
 QString SlipBlocks::CalDatConsigna() {
-    SClientDataSet& account = data_.QryNmCuent;
-    account.Reopen(ContractKey());
+    const SClientDataSet& account = PayAccounts(ContractKey());
     catalogue_.gStCuenta = account["nro_cuen"].AsString();
     catalogue_.gStNomEnti = catalogue_.gStNomSucu = QString();
     if (!account.IsEmpty()) FillBank(account);

@@ -50,6 +50,9 @@ struct Branch {
     const char* report = nullptr;
     // When set, the report goes to a spreadsheet, and this name is proposed for it.
     const char* exportAs = nullptr;
+    // When the report leaves contracts off, or pays them in a way to be looked at, the catalogue's
+    // leftOut names them after the output, under this heading.
+    const char* leftOutHeading = nullptr;
     // Runs however the branch ends, and must not fail.
     std::function<void()> cleanUp;
     // Work that writes, and so comes after the branch's view of the database has been let go.

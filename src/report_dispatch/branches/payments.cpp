@@ -1,6 +1,8 @@
 // How the payroll is paid: bank listing, cheques, payment forms and net amounts.
 #include "platform/runtime/formats.h"
+#include "platform/runtime/text.h"
 #include "platform/widgets/criteria.h"
+#include "report_catalogue/functions/function_group.h"
 #include "report_dispatch/branches/branches.h"
 #include "report_dispatch/dialogs/cheque_dialog.h"
 #include "report_dispatch/query_builder.h"
@@ -38,6 +40,7 @@ Branch Cheques(const ReportRun& run, const char* format, const QStringList& ownC
         .signatureSection = "RptNomina22",
         .prepare = [&run, format] { return AskForCheques(run, format); },
         .report = "frxRptRep22",
+        .leftOutHeading = "Contratos sin cheque:",
     };
 }
 
@@ -118,6 +121,72 @@ QString Ranking(const ReportRun& run, char mark, const char* direction, int coun
            mark + " {IF ORA} WHERE ROWNUM <= " + limit + " {FI}";
 }
 
+// The condition that a table's row belongs to the contract N.
+QString OfContract(const char* table) {
+    return QString("%1.COD_EMPR = N.COD_EMPR AND %1.COD_EMPL = N.COD_EMPL AND %1.NRO_CONT = N.NRO_CONT")
+        .arg(table);
+}
+// C is the account to which the contract N is paid: the first of its bank and savings accounts, as
+// the pay slip's look-up orders them.
+const QString kPayAccounts = "FROM NM_CUENT D WHERE " + OfContract("D") + " AND D.TIP_ENTI IN ('BAN', 'COR')";
+const QString kPaidAccount = " LEFT JOIN NM_CUENT C ON " + OfContract("C") +
+                             " AND C.RMT_CUEN = (SELECT MIN(D.RMT_CUEN) " + kPayAccounts + ")";
+
+// The selection's contracts paid by deposit, each as N with its net, joined to the account C.
+QString Deposits(const ReportRun& run) {
+    const QStringList contract{"cod_empr", "cod_empl", "nro_cont"};
+    SClientDataSet& rows = run.data.QryReportes;
+    run.queries.Build({.columns = contract + QStringList{NetPay() + " NET_PAGO"},
+                       .join = kConceptJoin,
+                       .groupBy = contract},
+                      rows);
+    return " FROM (" + rows.CommandText() + ") N JOIN NM_CONTR K ON " + OfContract("K") +
+           " AND K.FOR_PAGO = 'G'" + kPaidAccount;
+}
+
+// The deposits that no bank receives, and those of contracts with more than one account.
+void NoteDeposits(const ReportRun& run, const QString& deposits) {
+    SClientDataSet& rows = run.data.QryReportes;
+    rows.SetCommandText(
+        "SELECT N.COD_EMPR, N.COD_EMPL, N.NRO_CONT, N.NET_PAGO, C.TIP_ENTI, C.NRO_CUEN, E.APE_EMPL, E.NOM_EMPL,"
+        " (SELECT COUNT(*) " +
+        kPayAccounts + ") NUM_CUEN" + deposits +
+        " LEFT JOIN BI_EMPLE E ON E.COD_EMPR = N.COD_EMPR AND E.COD_EMPL = N.COD_EMPL"
+        " ORDER BY N.COD_EMPL, N.NRO_CONT");
+    rows.Open();
+    LeftOut& leftOut = run.catalogue.leftOut;
+    for (; !rows.Eof(); rows.Next()) {
+        const double employee = rows["COD_EMPL"].AsFloat();
+        const QString contract = Trim(rows["NRO_CONT"].AsString());
+        const QString name = rows["APE_EMPL"].IsNull() ? QString() : SurnamesFirst(rows);
+        const int accounts = rows["NUM_CUEN"].AsInteger();
+        if (accounts > 1)
+            leftOut.Add(employee, contract, name,
+                        SeveralAccounts(accounts, Trim(rows["NRO_CUEN"].AsString())));
+        if (rows["TIP_ENTI"].AsString() != "BAN") leftOut.Add(employee, contract, name, kNoBankAccount);
+        if (rows["NET_PAGO"].AsFloat() < kLeastNetPaid) leftOut.Add(employee, contract, name, kNetNotPaid);
+    }
+    rows.Close();
+}
+
+// What each bank and branch must receive: the nets of the deposits, each to the contract's own account.
+bool OpenNetByBank(const ReportRun& run, bool byEmployee) {
+    const QString deposits = Deposits(run);
+    NoteDeposits(run, deposits);
+    QString keys = "C.COD_ENTI, C.COD_SUCU, C.TIP_ENTI";
+    QString order = "C.COD_ENTI, C.COD_SUCU";
+    if (byEmployee) {
+        keys += ", N.COD_EMPL";
+        order += ", N.COD_EMPL";
+    }
+    SClientDataSet& rows = run.data.QryReportes;
+    rows.SetCommandText("SELECT SUM(N.NET_PAGO) NET_PAGO, " + keys + deposits +
+                        " WHERE C.TIP_ENTI = 'BAN' AND N.NET_PAGO >= " + QString::number(kLeastNetPaid) +
+                        " GROUP BY " + keys + " ORDER BY " + order);
+    rows.Open();
+    return !rows.IsEmpty();
+}
+
 bool OpenRankings(const ReportRun& run) {
     const QString highest = Ranking(run, 'A', "DESC", run.form.EdtTopAltos->value());
     const QString lowest = Ranking(run, 'B', "ASC", run.form.EdtTopBajos->value());
@@ -136,6 +205,7 @@ Branch BankListing(const ReportRun& run) {
         .open = [&run](const ReportQuery& query) { return OpenAccountsAndAmounts(run, query); },
         .signatureSection = "RptNomina09",
         .report = "frxRptRep09",
+        .leftOutHeading = "Contratos que el listado para bancos no incluye o que tienen más de una cuenta:",
         .cleanUp =
             [&data, prepared = data.QryNmAux01.CommandText()] {
                 data.QryReportesAux.Close();
@@ -189,19 +259,13 @@ Branch HighestAndLowest(const ReportRun& run) {
 
 Branch NetByBank(const ReportRun& run) {
     const auto& grouping = *run.form.RgpNetoBancoAgrup;
-    QStringList keys{"C.COD_ENTI", "C.COD_SUCU", "C.TIP_ENTI"};
-    if (grouping.ItemIndex() == 1) keys << "cod_empl";
+    const bool byEmployee = grouping.ItemIndex() == 1;
     run.Describe(run.form.ChckBxControl10->text() + " Agrupado por " + grouping.ItemText());
     return {
-        .query = {.columns = QStringList{NetPay() + " NET_PAGO"} + keys,
-                  .join =
-                      kConceptJoin +
-                      QString(
-                          " JOIN NM_CUENT C ON C.COD_EMPR = alias.COD_EMPR AND C.COD_EMPL = alias.COD_EMPL"
-                          " AND C.NRO_CONT = alias.NRO_CONT AND C.TIP_ENTI IN('BAN')"),
-                  .groupBy = keys,
-                  .orderBy = keys},
+        .open = [&run, byEmployee](const ReportQuery&) { return OpenNetByBank(run, byEmployee); },
         .report = "frxRptRep33",
+        .leftOutHeading =
+            "Contratos que el neto a pagar por banco no incluye o que tienen más de una cuenta:",
         .endsPreview = false,
     };
 }
