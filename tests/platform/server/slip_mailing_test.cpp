@@ -246,7 +246,9 @@ TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
     order.notice = "Feliz <año>";
     Pay(22, "L", 1, 25);
     ASSERT_EQ(Mail(), 0) << error.toStdString();
-    EXPECT_THAT(trace, AllOf(HasText("NO se enviaron"), HasText("22 LUIS MUÑOZ: luis@example.com")));
+    EXPECT_THAT(trace,
+                AllOf(BeginsWith("Ningún desprendible se envió por correo: no hay un servidor de correo"),
+                      HasText(home.filePath("outbox")), HasText("22 LUIS MUÑOZ: luis@example.com")));
 
     const auto mails = ReadMails(home.filePath("outbox"));
     ASSERT_EQ(mails.size(), 2);

@@ -27,7 +27,7 @@ class Mailing {
 public:
     Mailing(const JobContext& job, SlipOrder order) : job_(job), order_(std::move(order)) {}
 
-    void Run() {
+    VariantArray Run() {
         ForgetTrace(job_, order_.sessionId);
         const auto recipients = ReadPaySlips(job_, order_);
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
@@ -39,9 +39,12 @@ public:
                                     .arg(failures_.size())
                                     .arg(recipients.size());
         SaveTrace(summary);
+        const VariantArray output{delivery_ ? delivery_->Notice() : QString()};
         if (!failures_.isEmpty())
-            throw Error(summary + ":\n" + failures_.mid(0, kFailuresInError).join(u'\n') +
-                        (failures_.size() > kFailuresInError ? "\n…" : ""));
+            throw FailureWithOutput(summary + ":\n" + failures_.mid(0, kFailuresInError).join(u'\n') +
+                                        (failures_.size() > kFailuresInError ? "\n…" : ""),
+                                    output);
+        return output;
     }
 
 private:
@@ -130,10 +133,10 @@ private:
 
     void SaveTrace(const QString& summary) {
         QStringList lines;
-        if (delivery_ && !delivery_->Notice().isEmpty()) lines << delivery_->Notice();
         if (!failures_.isEmpty()) lines << summary + u':' << failures_;
         if (order_.fullTrace) lines << QString("Entregados: %1").arg(deliveries_.size()) << deliveries_;
         if (lines.isEmpty()) return;
+        if (delivery_ && !delivery_->Notice().isEmpty()) lines.prepend(delivery_->Notice());
         try {
             job_.Execute(
                 "INSERT INTO gn_traza (rmt_ipro, cod_usua, des_traz) VALUES (:sesion, :usuario, :traza)",
@@ -164,8 +167,7 @@ private:
 }  // namespace
 
 VariantArray EnviarDesprendibles(const JobContext& job, const VariantArray& in) {
-    Mailing(job, SlipOrder::Unpack(in)).Run();
-    return {};
+    return Mailing(job, SlipOrder::Unpack(in)).Run();
 }
 
 VariantArray DescargarLog(const JobContext& job, const VariantArray& in) {
