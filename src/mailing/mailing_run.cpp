@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "mailing/mailing_worker.h"
 #include "mailing/message_dialog.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/formats.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/general_utilities.h"
 
@@ -23,11 +23,6 @@ QString DirectorioTemporal() {
     return QDir::tempPath() + u'/';
 }
 
-QString TracePath(QString userCode) {
-    static const QRegularExpression kUnsafe("[^A-Za-z0-9_-]");
-    return DirectorioTemporal() + Trim(userCode).replace(kUnsafe, "_") + "MailLog.txt";
-}
-
 QString ParameterText(SClientDataSet& dataSet, const char* name) {
     const Param* param = dataSet.FindParam(name);
     return param ? param->value.AsString() : QString();
@@ -36,6 +31,7 @@ QString ParameterText(SClientDataSet& dataSet, const char* name) {
 }  // namespace
 
 void MailingRun::EnviarComprobantesCorreo(TFrmProgreso& progress, SlipOrder order, bool offerTrace) try {
+    if (!TellHowTheEarlierRunEnded()) return;
     order.from = data_.gFecDesd;
     order.to = data_.gfecHast;
     if (IsAutomatic() || AskForMessage(order, offerTrace)) EjecutarEnvioCorreo(progress, std::move(order));
@@ -59,8 +55,35 @@ bool MailingRun::AskForMessage(SlipOrder& order, bool offerTrace) {
     return true;
 }
 
+// Its trace is fetched before the next run's job starts, which would clear it.
+bool MailingRun::TellHowTheEarlierRunEnded() {
+    if (!unfinished_) return true;
+    const QString when = FormatDateTime(u"dd/mm/yyyy hh:nn:ss", unfinished_->start);
+    if (unfinished_->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        application_.prompts.Warn("El envío de desprendibles del " + when +
+                                  ", que se dejó de esperar, sigue en curso en el servidor. Espere a que "
+                                  "termine antes de repetirlo.");
+        return false;
+    }
+    const UnfinishedRun run = *std::exchange(unfinished_, std::nullopt);
+    const TThLiquidador::Outcome& outcome = run.outcome.get();
+    QString told = "El envío de desprendibles del " + when + ", que se dejó de esperar, terminó";
+    if (const QString trace = FetchTrace(); !Trim(trace).isEmpty()) {
+        const QString path = TracePath(run.start);
+        WriteFile(path, trace.toUtf8(), FileAccess::OwnerOnly);
+        told += ". Su traza, con quién quedó sin desprendible y por qué, quedó en " + path +
+                ": revísela antes de repetir el envío.";
+    } else {
+        told += outcome.Resultado == 0 ? " sin fallas." : ": " + outcome.reason;
+    }
+    if (!outcome.notice.isEmpty()) told += u'\n' + outcome.notice;
+    application_.prompts.Warn(told);
+    return true;
+}
+
 void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
     ClearProcessRows();
+    const DateTime start = application_.clock.Now();
     order.excludedPrototype = data_.QryPeConfi["COD_PROE"].AsInteger();
     // Such a company wants no list of deliveries, but must still learn what was not sent.
     if (data_.gStDigiProtc == "S") order.fullTrace = false;
@@ -68,9 +91,10 @@ void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
     order.changedFrom = ParameterText(data_.QryNmPreno, "PDT_ACT_HORA_INIC");
     order.changedTo = ParameterText(data_.QryNmPreno, "PDT_ACT_HORA_FINA");
 
-    QStringList problems;
-    if (const auto failure = RunJob(progress, order)) problems << *failure;
+    const TThLiquidador::Outcome outcome = RunJob(progress, order, start);
     if (abandoned_) throw Abort();
+    QStringList problems;
+    if (outcome.Resultado != 0) problems << outcome.reason;
     // Each step runs whatever became of the one before, and no failure hides another.
     for (const auto step : {&MailingRun::ShowTrace, &MailingRun::ClearProcessRows}) {
         try {
@@ -79,17 +103,26 @@ void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
             problems << error.Message();
         }
     }
+    // Nothing was mailed: that comes first, whatever else is to be told.
+    if (!outcome.notice.isEmpty()) {
+        problems.prepend(outcome.notice);
+        return problems.size() == 1 ? application_.prompts.Warn(problems[0])
+                                    : application_.prompts.ShowError(problems.join(u'\n'));
+    }
     if (!problems.isEmpty()) throw Error(problems.join(u'\n'));
 }
 
-std::optional<QString> MailingRun::RunJob(const TFrmProgreso& progress, const SlipOrder& order) {
+TThLiquidador::Outcome MailingRun::RunJob(const TFrmProgreso& progress, const SlipOrder& order,
+                                          DateTime start) {
     const TThLiquidador worker(application_, order.Pack());
     WaitFor(worker, progress);
-    if (!worker.Finished())
-        return "Se dejó de esperar al servidor, que no ha confirmado el envío. Los desprendibles pueden seguir "
-               "saliendo: verifique antes de repetirlo.";
-    if (worker.Result().Resultado != 0) return worker.Result().reason;
-    return std::nullopt;
+    if (worker.Finished()) return worker.Result();
+    unfinished_ = UnfinishedRun{worker.Future(), start};
+    return {1,
+            "Se dejó de esperar al servidor, que no ha confirmado el envío. Los desprendibles pueden seguir "
+            "saliendo. Al iniciar el próximo envío se le dirá cómo terminó este, y su traza (quién quedó sin "
+            "desprendible y por qué) quedará en " +
+                TracePath(start) + "; verifíquela antes de repetirlo."};
 }
 
 void MailingRun::WaitFor(const TThLiquidador& worker, const TFrmProgreso& progress) {
@@ -103,20 +136,31 @@ void MailingRun::WaitFor(const TThLiquidador& worker, const TFrmProgreso& progre
     }
 }
 
-void MailingRun::ShowTrace() {
+QString MailingRun::FetchTrace() {
     VariantArray answer;
     QString error;
     if (data_.Screen().Connection().AppServer().ExecRemoteFunction(
             "DescargarLog", {application_.session.gInSessionID}, answer, error) != 0 ||
         answer.empty())
         throw Error("No se pudo leer la traza del envío. " + error);
-    const QString trace = answer[0].AsString();
+    return answer[0].AsString();
+}
+
+void MailingRun::ShowTrace() {
+    const QString trace = FetchTrace();
     if (Trim(trace).isEmpty()) return;
 
-    const QString path = TracePath(data_.gStCodUsuaAux);
+    const QString path = TracePath();
     WriteFile(path, trace.toUtf8(), FileAccess::OwnerOnly);
     if (!application_.prompts.OpenDocument(path))
         application_.prompts.Inform("La traza del envío está en " + path);
+}
+
+// That of a run the screen stopped waiting for carries the run's start.
+QString MailingRun::TracePath(std::optional<DateTime> ofRun) const {
+    static const QRegularExpression kUnsafe("[^A-Za-z0-9_-]");
+    return DirectorioTemporal() + Trim(data_.gStCodUsuaAux).replace(kUnsafe, "_") +
+           (ofRun ? FormatDateTime(u"_yyyymmdd_hhnnss", *ofRun) : QString()) + "MailLog.txt";
 }
 
 void MailingRun::ClearProcessRows() {

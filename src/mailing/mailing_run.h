@@ -1,13 +1,14 @@
 // One mailing of pay slips: asks for the mail's texts, has the server do the job, and tells how it went.
 #pragma once
 
+#include <future>
+
+#include "mailing/mailing_worker.h"
 #include "mailing/progress_window.h"
 #include "payroll_data/payroll_data_module.h"
 #include "platform/server/jobs/slip_order.h"
 
 namespace zolmar::vexora {
-
-class TThLiquidador;
 
 class MailingRun {
 public:
@@ -20,18 +21,28 @@ public:
     void Abandon() { abandoned_ = true; }
 
 private:
+    // A run that the screen stopped waiting for, whose job may still be under way.
+    struct UnfinishedRun {
+        std::shared_future<TThLiquidador::Outcome> outcome;
+        DateTime start;
+    };
+
     bool IsAutomatic() const;
     bool AskForMessage(SlipOrder& order, bool offerTrace);
+    // False while the job of a run that was no longer waited for is still under way.
+    bool TellHowTheEarlierRunEnded();
     void EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order);
-    // What went wrong; nothing when every slip went out.
-    std::optional<QString> RunJob(const TFrmProgreso& progress, const SlipOrder& order);
+    TThLiquidador::Outcome RunJob(const TFrmProgreso& progress, const SlipOrder& order, DateTime start);
     void WaitFor(const TThLiquidador& worker, const TFrmProgreso& progress);
+    QString FetchTrace();
     void ShowTrace();
     void ClearProcessRows();
+    QString TracePath(std::optional<DateTime> ofRun = std::nullopt) const;
 
     TDtmNmPreno& data_;
     Application& application_;
     bool abandoned_ = false;
+    std::optional<UnfinishedRun> unfinished_;
 };
 
 }  // namespace zolmar::vexora

@@ -54,6 +54,7 @@ TThLiquidador::Outcome TThLiquidador::Execute(const ServerFactory& factory, cons
     if (server.ProgramLogin(login, answer, outcome.reason) != 0)
         throw Error("Error al iniciar sesión: " + outcome.reason);
     outcome.Resultado = server.ExecRemoteFunction("EnviarDesprendibles", dataIn, answer, outcome.reason);
+    if (!answer.empty()) outcome.notice = answer[0].AsString();
     return outcome;
 } catch (const std::exception& error) {
     return {1, "Error en la ejecución de la Liquidación: " + MessageOf(error)};

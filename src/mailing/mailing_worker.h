@@ -14,6 +14,7 @@ public:
     struct Outcome {
         int Resultado = 0;  // 0 is success
         QString reason;
+        QString notice;  // what the server says even when all went well
     };
 
     // Starts at once. The thread works on copies, so it shares nothing with its creator.
@@ -27,6 +28,8 @@ public:
     bool Finished(std::chrono::milliseconds patience = {}) const;
     // Only once it has finished.
     const Outcome& Result() const { return outcome_.get(); }
+    // Outlives the worker.
+    std::shared_future<Outcome> Future() const { return outcome_; }
 
 private:
     static Outcome Execute(const ServerFactory& factory, const Session& session, const VariantArray& dataIn);

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "platform/runtime/files.h"
@@ -14,6 +15,8 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
+
+const QString kNothingMailed = "Ningún desprendible se envió por correo";
 
 struct Mailing : ModuleTest {
     Mailing() {
@@ -133,23 +136,38 @@ TEST_P(Mailing, TheDialogInsistsOnASubjectAndCancellingSendsNothing) {
     EXPECT_FALSE(QDir(home.filePath("outbox")).exists());
 }
 
-TEST_P(Mailing, AutomaticModeAsksNothingAndFilesEverySlip) {
+TEST_P(Mailing, AutomaticModeAsksNothingFilesEverySlipAndSaysWhere) {
     Open(sample::kPensionCompany);
     Accept({"ChckBxListados9"});
     EXPECT_EQ(QDir(home.filePath("Desprendibles")).entryList(QDir::Files).size(),
               Nets(sample::kPensionCompany).size());
+    EXPECT_THAT(prompts.messages, ElementsAre(AllOf(BeginsWith(kNothingMailed), HasText("Desprendibles"))));
     EXPECT_EQ(Trace(), "");
 }
 
-TEST_P(Mailing, ACompanyThatWantsNoTraceStillLearnsThatNothingWasSent) {
+TEST_P(Mailing, WithoutAMailServerTheClerkIsToldThatNothingWasMailed) {
+    const auto expectTold = [&](const QStringList& shown, const QString& left) {
+        EXPECT_THAT(shown, ElementsAre(AllOf(BeginsWith(kNothingMailed), HasText("Textos.ini"),
+                                             HasText(home.filePath("outbox")), HasText(left))));
+    };
+    database.Execute("UPDATE bi_emple SET box_mail = NULL WHERE cod_empl = :e", {int{sample::kManager}});
+    Open(sample::kMainCompany);
+    MailProtectedSlips();
+    expectTold(TakeErrors(), "19456789 ");
+    EXPECT_THAT(Trace(), BeginsWith(kNothingMailed));
+
+    // Also when everyone has an address, and for a company that wants no trace.
+    database.Execute("UPDATE bi_emple SET box_mail = 'e@example.com'");
     database.Execute("UPDATE gn_pazol SET arc_phat = NULL");
+    prompts.documents.clear();
     Open(sample::kPensionCompany);
     WhenShown("FrmMensaje", [](QDialog& dialog) {
         Find<QCheckBox>(dialog, "ChbTrazaCorreo").setChecked(true);
         Click(dialog, "BitBtn1");
     });
     Accept({"ChckBxListados9"});
-    EXPECT_THAT(Trace(), AllOf(HasText("NO se enviaron"), Not(HasText("Entregados"))));
+    expectTold(prompts.messages, "");
+    EXPECT_EQ(Trace(), "");
 }
 
 // A silent mail server keeps the job in its call.
@@ -171,6 +189,31 @@ TEST_P(StuckMailing, ARunThatStopsWaitingSaysSo) {
     clock.speed = 500;
     MailProtectedSlips();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Se dejó de esperar")));
+}
+
+TEST_P(StuckMailing, TheNextRunTellsHowTheOneNoLongerWaitedForEnded) {
+    Filter({{"COD_EMPL", Comparison::Equal, {int{sample::kApprentice}}},
+            {"FEC_ACUM", Comparison::Equal, {DateTime(2026, 3, 31)}}});
+    clock.speed = 500;
+    MailProtectedSlips();
+    const QStringList errors = TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasText("Se dejó de esperar")));
+    const QString earlier = QRegularExpression(R"(\S+MailLog\.txt)").match(errors[0]).captured();
+    EXPECT_THAT(earlier, BeginsWith(home.filePath("ADMIN_20260331_")));
+
+    Accept({"ChckBxListados9"});
+    EXPECT_THAT(prompts.messages, ElementsAre(HasText("sigue en curso")));
+    server.Stop();
+    application.AwaitAdopted();
+    const TestMailServer working(application.paths);
+    MailProtectedSlips();
+    EXPECT_THAT(prompts.messages,
+                ElementsAre(HasText("sigue en curso"),
+                            AllOf(HasText("que se dejó de esperar, terminó"), HasText(earlier))));
+    EXPECT_THAT(QString::fromUtf8(ReadFile(earlier)),
+                AllOf(HasText("1 de 1 empleados quedaron sin desprendible"),
+                      HasText(QString::number(sample::kApprentice)), HasText("no responde")));
+    EXPECT_EQ(working.Received().size(), 1);
 }
 
 TEST_P(StuckMailing, UnloadingInTheMiddleNeitherCrashesNorWaits) {

@@ -24,8 +24,9 @@ std::vector<ReceivedMail> ReadMails(const QString& folder);
 // It wants the password "secreto" and refuses recipients that begin with "rechazado".
 class TestMailServer {
 public:
-    // A silent one takes the connection and never greets.
-    enum class Kind { Plain, SelfSignedTls, Silent };
+    // A silent one takes the connection and never greets. A self-signed one is asked for TLS in
+    // Textos.ini; one that merely offers it is not.
+    enum class Kind { Plain, SelfSignedTls, OffersSelfSignedTls, Silent };
 
     // Names itself in the Textos.ini of that home.
     explicit TestMailServer(const SuitePaths& home, Kind kind = Kind::Plain);
@@ -33,6 +34,7 @@ public:
 
     void Stop();
     bool HasCaller() const { return QFile::exists(folder_.filePath("called")); }
+    bool HeardAPasswordInTheClear() const { return QFile::exists(folder_.filePath("clear")); }
     std::vector<ReceivedMail> Received() const { return ReadMails(folder_.path()); }
 
 private:

@@ -1,7 +1,8 @@
 """A real SMTP server on loopback for the tests: mail_server.py FOLDER [silent | CERTIFICATE KEY].
 
 It prints its port, wants the password "secreto", refuses recipients that begin with "rechazado",
-and keeps each message as FOLDER/<number>.eml with its envelope in X-To and its connection in X-Peer.
+never answers for those that begin with "lento", and keeps each message as FOLDER/<number>.eml with
+its envelope in X-To and its connection in X-Peer. A password given without TLS leaves FOLDER/clear.
 """
 import asyncio
 import logging
@@ -18,6 +19,8 @@ class Keeper:
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("rechazado"):
             return "550 buzon inexistente"
+        if address.startswith("lento"):
+            await asyncio.Event().wait()
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
@@ -34,6 +37,8 @@ class Silent(asyncio.Protocol):
 
 
 def authenticate(server, session, envelope, mechanism, login):
+    if session.ssl is None:
+        pathlib.Path(sys.argv[1], "clear").touch()
     return AuthResult(success=login.password == b"secreto", handled=False)
 
 

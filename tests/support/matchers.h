@@ -28,5 +28,8 @@ inline auto FailsWith(const QString& text) {
 MATCHER_P(HasText, text, "") {
     return arg.contains(text);
 }
+MATCHER_P(BeginsWith, text, "") {
+    return arg.startsWith(text);
+}
 
 }  // namespace zolmar

@@ -118,7 +118,12 @@ public:
         return Reporting(error, [&] {
             Data();
             if (!kRemoteFunctions.contains(name)) throw Error("El servidor no tiene la función " + name);
-            out = kRemoteFunctions[name]({*this, paths_, clock_, company_, account_.code, program_}, in);
+            try {
+                out = kRemoteFunctions[name]({*this, paths_, clock_, company_, account_.code, program_}, in);
+            } catch (const FailureWithOutput& failure) {
+                out = failure.output;
+                throw;
+            }
         });
     }
 

@@ -1,5 +1,9 @@
 #include <QDir>
+#include <QTest>
+#include <future>
 
+#include "platform/runtime/files.h"
+#include "platform/server/jobs/pay_slips.h"
 #include "platform/server/jobs/slip_order.h"
 #include "support/mail_server.h"
 #include "support/matchers.h"
@@ -91,6 +95,75 @@ TEST_P(SlipMailing, EachGetsOnlyTheirOwnRowsUnderTheirOwnPassword) {
     EXPECT_EQ(trace, "");
 }
 
+// The server of a connection, where another clerk posts a change after each question.
+class BusyServer final : public AppServer {
+public:
+    BusyServer(AppServer& server, std::function<void()> change)
+        : server_(server), change_(std::move(change)) {}
+
+    std::shared_ptr<const RowSet> GetRecords(const QString& provider, const QString& statement,
+                                             const ParamList& params) override {
+        auto rows = server_.GetRecords(provider, statement, params);
+        change_();
+        return rows;
+    }
+    std::vector<ColumnValue> ApplyUpdate(const RowChange& change) override {
+        return server_.ApplyUpdate(change);
+    }
+    void StartTransaction() override { server_.StartTransaction(); }
+    void Commit() override { server_.Commit(); }
+    void Rollback() noexcept override { server_.Rollback(); }
+    void BeginSnapshot() override { server_.BeginSnapshot(); }
+    void EndSnapshot() noexcept override { server_.EndSnapshot(); }
+    void Set_Appserver(const QString& protocol, const QString& server) override {
+        server_.Set_Appserver(protocol, server);
+    }
+    int ProgramLogin(const VariantArray& login, VariantArray& out, QString& error) override {
+        return server_.ProgramLogin(login, out, error);
+    }
+    int EjecutarSQL(const VariantArray& in, VariantArray& out, QString& error) override {
+        return server_.EjecutarSQL(in, out, error);
+    }
+    DateTime BuscarFechaServidor() override { return server_.BuscarFechaServidor(); }
+    void BuscarPathProgramaArreglo(const VariantArray& programs, const QString& credentials,
+                                   const QString& userType, const QString& userCode,
+                                   VariantArray& answer) override {
+        server_.BuscarPathProgramaArreglo(programs, credentials, userType, userCode, answer);
+    }
+    int Generic(const VariantArray& in, VariantArray& out) override { return server_.Generic(in, out); }
+    int ExecRemoteFunction(const QString& name, const VariantArray& in, VariantArray& out,
+                           QString& error) override {
+        return server_.ExecRemoteFunction(name, in, out, error);
+    }
+
+private:
+    AppServer& server_;
+    std::function<void()> change_;
+};
+
+TEST_P(SlipMailing, EverySlipOfAJobShowsTheStateInWhichItBegan) {
+    int changes = 0;
+    BusyServer server(connection->AppServer(), [&] {
+        ++changes;
+        database.Execute("UPDATE nm_conce SET nom_conc = :n WHERE cod_conc = 1",
+                         {"SALARIO " + QString::number(changes)});
+        database.Execute("UPDATE nm_contr SET sue_basi = sue_basi + 1");
+        database.Execute("UPDATE bi_emple SET nom_empl = nom_empl || 'X'");
+    });
+    const JobContext job{server, application.paths, application.clock, 1, "ADMIN", "NMPRENO"};
+    const auto recipients = ReadPaySlips(job, order);
+    EXPECT_GT(changes, 3);
+    ASSERT_EQ(recipients.size(), 2);
+    EXPECT_EQ(recipients[0].name + "|" + recipients[1].name, "ANA O'HARA|LUIS MUÑOZ");
+    QStringList names;
+    for (const SlipRecipient& recipient : recipients)
+        for (const PaySlip& slip : recipient.slips)
+            for (const SlipLine& line : slip.lines) names << line.name;
+    EXPECT_EQ(names, QStringList({"SUELDO", "SUELDO", "SUELDO", "PRÉSTAMO"}));
+    EXPECT_THAT(recipients[1].slips[0].facts,
+                testing::Contains(std::pair<QString, QString>("Sueldo básico", "777.000,00")));
+}
+
 TEST_P(SlipMailing, BadAddressesStopNobodyElseAndAreAllNamed) {
     const TestMailServer server(application.paths);
     database.Execute("UPDATE bi_emple SET box_mail = 'rechazado@example.com' WHERE cod_empl = 11");
@@ -121,6 +194,50 @@ TEST_P(SlipMailing, AServerThatIsDownUntrustedOrUnwillingGetsNothing) {
     expectAllNamed("535");
 }
 
+TEST_P(SlipMailing, NoPasswordTravelsInTheClearToAServerThatOffersTls) {
+    {
+        const TestMailServer offering(application.paths, TestMailServer::Kind::OffersSelfSignedTls);
+        EXPECT_NE(Mail(), 0);
+        EXPECT_THAT(trace, AllOf(HasText("Error Conectando"), HasText("certificate")));
+        EXPECT_FALSE(offering.HeardAPasswordInTheClear());
+        EXPECT_TRUE(offering.Received().empty());
+    }
+    const TestMailServer plain(application.paths);
+    const QString settings = application.paths.Resolve(R"(C:\Zolmar\Version\Textos.ini)");
+    WriteFile(settings, ReadFile(settings) + "USETLS=S\n");
+    EXPECT_NE(Mail(), 0);
+    EXPECT_THAT(trace, AllOf(HasText("11 ANA O'HARA: Error Conectando"), HasText("STARTTLS")));
+    EXPECT_FALSE(plain.HeardAPasswordInTheClear());
+}
+
+TEST_P(SlipMailing, AServerThatSaysNothingIsNotAnsweringAndTheGaugeNamesWhoWaits) {
+    database.Execute("UPDATE bi_emple SET box_mail = 'lento@example.com' WHERE cod_empl = 22");
+    TestMailServer server(application.paths);
+    auto result = std::async(std::launch::async, [&] { return Mail(); });
+    const auto gauge = [&] { return database.Rows("SELECT cod_empl, nom_empl, nro_regi FROM gn_rgpro"); };
+    const auto shows = [&](const VariantArray& row) {
+        return QTest::qWaitFor([&] { return gauge() == std::vector<VariantArray>{row}; });
+    };
+    EXPECT_TRUE(shows({11, "ANA O'HARA", 0}));
+    // The gauge may move once a second.
+    clock.Wait(std::chrono::seconds(1));
+    EXPECT_TRUE(shows({22, "LUIS MUÑOZ", 2}));
+    server.Stop();
+    EXPECT_NE(result.get(), 0);
+    EXPECT_THAT(
+        trace, AllOf(HasText("22 LUIS MUÑOZ: El servidor de correo no responde"), Not(HasText("no aceptó"))));
+    EXPECT_EQ(gauge(), (std::vector<VariantArray>{{22, "LUIS MUÑOZ", 4}}));
+
+    TestMailServer silent(application.paths, TestMailServer::Kind::Silent);
+    result = std::async(std::launch::async, [&] { return Mail(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.HasCaller(); }));
+    silent.Stop();
+    EXPECT_NE(result.get(), 0);
+    EXPECT_THAT(trace,
+                AllOf(HasText("11 ANA O'HARA: Error Conectando al SMTP : El servidor de correo no responde"),
+                      Not(HasText("no aceptó"))));
+}
+
 TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
     order.format = SlipOrder::Html;
     order.grouping = SlipOrder::ByContract;
@@ -129,7 +246,9 @@ TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
     order.notice = "Feliz <año>";
     Pay(22, "L", 1, 25);
     ASSERT_EQ(Mail(), 0) << error.toStdString();
-    EXPECT_THAT(trace, AllOf(HasText("NO se enviaron"), HasText("22 LUIS MUÑOZ: luis@example.com")));
+    EXPECT_THAT(trace,
+                AllOf(BeginsWith("Ningún desprendible se envió por correo: no hay un servidor de correo"),
+                      HasText(home.filePath("outbox")), HasText("22 LUIS MUÑOZ: luis@example.com")));
 
     const auto mails = ReadMails(home.filePath("outbox"));
     ASSERT_EQ(mails.size(), 2);

@@ -19,6 +19,12 @@ public:
         folder_.setPath(QDir(job.paths.Home()).filePath(job.paths.Resolve(path)));
     }
 
+    QString Notice() const override {
+        return "Ningún desprendible se envió por correo: en el envío automático de la empresa se archivan, "
+               "protegidos, en la carpeta " +
+               folder_.path();
+    }
+
     QString Deliver(const SlipRecipient&, const MailAttachment& slip) override {
         WriteFile(folder_.filePath(slip.fileName), slip.content);
         return folder_.filePath(slip.fileName);
@@ -77,7 +83,8 @@ public:
                  QUuid::createUuid().toString(QUuid::Id128).left(6)) {}
 
     QString Notice() const override {
-        return "No hay servidor de correo en Textos.ini: los mensajes NO se enviaron, quedaron como archivos .eml en " +
+        return "Ningún desprendible se envió por correo: no hay un servidor de correo configurado (SERVIDOR, "
+               "sección CORREO de Textos.ini). Los mensajes quedaron como archivos .eml en " +
                folder_;
     }
 

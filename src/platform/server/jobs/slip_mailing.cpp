@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 // The job's own error names this many; the trace names all.
 constexpr int kFailuresInError = 10;
 constexpr auto kProgressInterval = 1s;
+// How often a delivery that takes long is looked at, to tell whose it is once the gauge may move.
+constexpr auto kDeliveryGlance = 50ms;
 
 void ForgetTrace(const JobContext& job, int session) {
     job.Execute("DELETE FROM gn_traza WHERE rmt_ipro = :sesion AND cod_usua = :usuario", {session, job.user});
@@ -25,20 +27,24 @@ class Mailing {
 public:
     Mailing(const JobContext& job, SlipOrder order) : job_(job), order_(std::move(order)) {}
 
-    void Run() {
+    VariantArray Run() {
         ForgetTrace(job_, order_.sessionId);
         const auto recipients = ReadPaySlips(job_, order_);
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
         if (!recipients.empty()) Prepare();
         for (const SlipRecipient& recipient : recipients) Serve(recipient);
         FinishDelivery();
+        if (addressee_) ReportProgress();
         const QString summary = QString("%1 de %2 empleados quedaron sin desprendible")
                                     .arg(failures_.size())
                                     .arg(recipients.size());
         SaveTrace(summary);
+        const VariantArray output{delivery_ ? delivery_->Notice() : QString()};
         if (!failures_.isEmpty())
-            throw Error(summary + ":\n" + failures_.mid(0, kFailuresInError).join(u'\n') +
-                        (failures_.size() > kFailuresInError ? "\n…" : ""));
+            throw FailureWithOutput(summary + ":\n" + failures_.mid(0, kFailuresInError).join(u'\n') +
+                                        (failures_.size() > kFailuresInError ? "\n…" : ""),
+                                    output);
+        return output;
     }
 
 private:
@@ -65,6 +71,7 @@ private:
         if (Obstacle(recipient).isEmpty()) slip.wait();
         FinishDelivery();
         addressee_ = &recipient;
+        ReportProgress();
         receipt_ = std::async(std::launch::async, [this, &recipient, obstacle = Obstacle(recipient),
                                                    slip = std::move(slip)]() mutable {
             if (!obstacle.isEmpty()) throw Error(obstacle);
@@ -78,14 +85,16 @@ private:
 
     void FinishDelivery() {
         if (!receipt_.valid()) return;
+        while (receipt_.wait_for(kDeliveryGlance) == std::future_status::timeout)
+            if (progressDue_) ReportProgress();
         const QString who = addressee_->identification + u' ' + addressee_->name;
+        doneRows_ += addressee_->rowCount;
         try {
             deliveries_ << who + ": " + receipt_.get();
         } catch (const std::exception& error) {
             if (dynamic_cast<const MailServerError*>(&error)) stopped_ = MessageOf(error);
             failures_ << who + ": " + MessageOf(error).simplified();
         }
-        ReportProgress(*addressee_);
     }
 
     MailAttachment Document(const SlipRecipient& recipient) const {
@@ -101,10 +110,13 @@ private:
                 order_.IsProtected() ? ProtectPdf(pdf, recipient.identification) : pdf};
     }
 
-    void ReportProgress(const SlipRecipient& recipient) try {
-        doneRows_ += recipient.rowCount;
-        if (doneRows_ < totalRows_ && job_.clock.Ticks() < nextReport_) return;
+    // Names the employee whose delivery is under way, or the last one once all are done, with the
+    // rows done before. Between two writes a second passes, unless the job is over.
+    void ReportProgress() try {
+        progressDue_ = doneRows_ < totalRows_ && job_.clock.Ticks() < nextReport_;
+        if (progressDue_) return;
         nextReport_ = job_.clock.Ticks() + kProgressInterval;
+        const SlipRecipient& recipient = *addressee_;
         if (!std::exchange(reported_, true))
             job_.Execute(
                 "INSERT INTO gn_rgpro (cod_empr, rmt_ipro, cod_usua, cod_prog, nro_regi, num_rgpr, des_rgpr) "
@@ -121,10 +133,10 @@ private:
 
     void SaveTrace(const QString& summary) {
         QStringList lines;
-        if (delivery_ && !delivery_->Notice().isEmpty()) lines << delivery_->Notice();
         if (!failures_.isEmpty()) lines << summary + u':' << failures_;
         if (order_.fullTrace) lines << QString("Entregados: %1").arg(deliveries_.size()) << deliveries_;
         if (lines.isEmpty()) return;
+        if (delivery_ && !delivery_->Notice().isEmpty()) lines.prepend(delivery_->Notice());
         try {
             job_.Execute(
                 "INSERT INTO gn_traza (rmt_ipro, cod_usua, des_traz) VALUES (:sesion, :usuario, :traza)",
@@ -148,14 +160,14 @@ private:
     int totalRows_ = 0;
     int doneRows_ = 0;
     bool reported_ = false;
+    bool progressDue_ = false;  // the delivery under way is not shown yet
     std::chrono::milliseconds nextReport_{};
 };
 
 }  // namespace
 
 VariantArray EnviarDesprendibles(const JobContext& job, const VariantArray& in) {
-    Mailing(job, SlipOrder::Unpack(in)).Run();
-    return {};
+    return Mailing(job, SlipOrder::Unpack(in)).Run();
 }
 
 VariantArray DescargarLog(const JobContext& job, const VariantArray& in) {

@@ -61,8 +61,9 @@ SmtpClient::SmtpClient(const MailSettings& settings, const Mailbox& mailbox)
     static_assert(std::tuple_size_v<decltype(problem_)> >= CURL_ERROR_SIZE);
     CURL* curl = curl_.get();
     curl_easy_setopt(curl, CURLOPT_URL, AddressOf(settings).constData());
+    // Whenever the server offers it, the password and the slips travel encrypted.
     curl_easy_setopt(curl, CURLOPT_USE_SSL,
-                     static_cast<long>(settings.useTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+                     static_cast<long>(settings.useTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
@@ -111,12 +112,16 @@ void SmtpClient::Perform() {
     // One slow message says little; two in a row mean that every other would wait as long.
     timeoutsInARow_ = result == CURLE_OPERATION_TIMEDOUT ? timeoutsInARow_ + 1 : 0;
     if (result == CURLE_OK) return;
-    const QString reason = !lastRefusal_.isEmpty() ? lastRefusal_.constData()
-                           : problem_[0]           ? problem_.data()
-                                                   : curl_easy_strerror(result);
-    if (ConcernsTheServer(result) || timeoutsInARow_ > 1)
-        throw MailServerError("Error Conectando al SMTP :\r" + reason);
-    throw Error("El servidor de correo no aceptó el mensaje: " + reason);
+    if (!lastRefusal_.isEmpty()) {
+        if (ConcernsTheServer(result)) throw MailServerError("Error Conectando al SMTP :\r" + lastRefusal_);
+        throw Error("El servidor de correo no aceptó el mensaje: " + lastRefusal_);
+    }
+    const QString reason = problem_[0] ? problem_.data() : curl_easy_strerror(result);
+    if (ConcernsTheServer(result)) throw MailServerError("Error Conectando al SMTP :\r" + reason);
+    // It took the connection and then said nothing, or hung up.
+    const QString silence = "El servidor de correo no responde: " + reason;
+    if (timeoutsInARow_ > 1) throw MailServerError("Error Conectando al SMTP :\r" + silence);
+    throw Error(silence);
 }
 
 }  // namespace zolmar
