@@ -55,6 +55,26 @@ TEST_P(PayDocuments, StandardSlipByPageAndByPeriod) {
     ExpectStandardSlips({"ChckBXPeriodo"}, kByContract + " || ' ' || p.fec_acum");
 }
 
+TEST_P(PayDocuments, EachSlipPrintsOnceWithTheRemarkOfItsWithholding) {
+    Open({});
+    const QString remark = "RTE 19% SOBRE EL EXCESO";
+    const QString withheld = QString("p.cod_conc = %1").arg(sample::kWithholding);
+    const std::vector<Pay> contracts = PaysBy(kByContract, withheld);
+    for (const QStringList& options : {QStringList{}, QStringList{"ChckBxListados7Page"}}) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const QStringList slips =
+            Print("frxRptRep03", QStringList{"ChckBxListados7"} + options).split("Comprobante de Nómina No");
+        EXPECT_EQ(QDir(environment.printFolder).entryList(QDir::Files), QStringList{"frxRptRep03.pdf"});
+        EXPECT_EQ(slips.filter(remark).size(), std::ssize(contracts));
+        for (const Pay& contract : contracts)
+            EXPECT_THAT(slips.filter(NameOf(contract.key.section(u' ', 0, 0))), Contains(HasText(remark)));
+    }
+    const QStringList pages = Print("frxRptRep27", {"ChckBxControl6"}).split(u'\f');
+    for (const Pay& employee : PaysBy("p.cod_empl", withheld))
+        EXPECT_THAT(pages.filter(NameOf(employee.key)), Contains(HasText(remark)))
+            << employee.key.toStdString();
+}
+
 TEST_P(PayDocuments, LempiraSlipsAddUp) {
     Open({sample::kHonduranCompany});
     const QStringList slips =

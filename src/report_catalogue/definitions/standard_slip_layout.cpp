@@ -48,7 +48,7 @@ Band Panel(const QString& name, const Columns& columns, Views captions, Views va
 }
 
 Band ShortBlock() {
-    const Columns columns{{32}, {83}, {35, Align::Right}, {45.9, Align::Right, "%2.2n"}};
+    const Columns columns{{32}, {83}, {35, Align::Right, "%2.2n"}, {45.9, Align::Right, "%2.2n"}};
     return Panel("Child3", columns,
                  {"Identificación", "Nombres", Memo("S.D.I").Named("SdiCaption"),
                   Memo("[salaryCaption]").Named("SalaryCaption")},

@@ -30,13 +30,6 @@ ReportQuery GroupedLines() {
                  {"cod_acum", "cod_conc"});
 }
 
-ReportQuery GroupedPageLines() {
-    return Lines({"cod_conc"},
-                 {"cod_conc", "alias.cod_conc as sec_conc", Sum("val_tota"),
-                  "sum(alias.val_tota - alias.val_acum) as saldo"},
-                 {"cod_conc"});
-}
-
 ReportQuery AccumulatorLines() {
     return Lines({"cod_acum", "cod_ccos"},
                  {"cod_ccos", "alias.cod_acum as cod_conc", "alias.cod_acum as sec_conc", Sum("val_tota"),
@@ -109,6 +102,7 @@ Branch StandardSlipOver(const ReportRun& run, ReportQuery query, bool byPeriods)
 
 }  // namespace
 
+// Printed once, also when "Página" is ticked: the slip reads that box itself and puts one slip on a page.
 Branch StandardSlip(const ReportRun& run) {
     const SClientDataSet& settings = run.data.QryPeConfi;
     if (settings["AGR_CONC"].AsString() == "S" && settings["COD_PROT"].IsNull())
@@ -124,12 +118,6 @@ Branch StandardSlip(const ReportRun& run) {
     ReportQuery query = grouped ? GroupedLines() : UngroupedLines();
     if (const int prototype = GroupingPrototype(run); prototype != 0) ShowUnderAccumulators(query, prototype);
     return StandardSlipOver(run, query, run.form.ChckBXPeriodo->isChecked());
-}
-
-Branch StandardSlipByPage(const ReportRun& run) {
-    if (!run.form.ChckBxListados7Page->isChecked()) return {};
-    const bool grouped = run.form.CBAgruparConceptosstandar->isChecked();
-    return StandardSlipOver(run, grouped ? GroupedPageLines() : UngroupedLines(), false);
 }
 
 Branch SlipWithRemarks(const ReportRun& run) {
