@@ -130,6 +130,9 @@ TEST_P(Listings, TwoInstalmentsOfALoanShowWhatIsLeftAfterTheSecond) {
     const QString line = Shown(loan[0].AsFloat()) + " " + Shown(loan[1].AsFloat());
     EXPECT_THAT(Print("frxRptRep16", {"ChckBxListados3", "CBSaldos"}), HasText(line));
     EXPECT_THAT(Print("frxRptRep26", {"ChckBxListados8", "CBSaldos"}), HasText(line));
+    EXPECT_THAT(Print("frxRptRpreA", {"ChckBxAlfabetico", "ChkAgrupaConcAlfa", "CBSaldos"},
+                      [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }),
+                HasText(line));
 }
 
 TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {

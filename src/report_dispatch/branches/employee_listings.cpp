@@ -43,9 +43,8 @@ ReportQuery RowByRow(bool joinsContracts, const QString& conceptColumn) {
 void AddUpEqualLines(ReportQuery& query) {
     query.groupBy = {"cod_empr", "cod_empl", "nro_cont", "cod_conc", "fec_acum",
                      "sec_conc", "rmt_nive", "ide_arbo", "cod_terc"};
-    query.columns =
-        query.groupBy + QStringList{"alias.nro_cont as nro_cont2", Sum("val_acum"), Sum("can_acum"),
-                                    Sum("val_tota"), "MIN(alias.val_tota - alias.val_acum) as saldo"};
+    query.columns = query.groupBy + QStringList{"alias.nro_cont as nro_cont2", Sum("val_acum"),
+                                                Sum("can_acum"), Sum("val_tota"), kLeastBalance};
 }
 
 ReportQuery IdentificationQuery(const ReportRun& run) {
@@ -92,8 +91,7 @@ Branch Alphabetical(const ReportRun& run) {
     };
     run.catalogue.gBoAgrConc = run.form.ChkAgrupaConcAlfa->isChecked();
     if (run.catalogue.gBoAgrConc) {
-        query.columns << Sum("val_acum") << Sum("can_acum") << Sum("val_tota")
-                      << "SUM(alias.val_tota - alias.val_acum) as saldo";
+        query.columns << Sum("val_acum") << Sum("can_acum") << Sum("val_tota") << kLeastBalance;
         query.groupBy = keys;
     } else {
         query.columns += {"val_acum", "can_acum", "val_tota"};

@@ -8,7 +8,6 @@ namespace {
 const QStringList kContract{"cod_empr", "cod_empl", "nro_cont"};
 const QStringList kRemarkedRow =
     kContract + QStringList{"cod_conc", "fec_acum", "val_acum", "can_acum", "obs_erva"};
-constexpr const char* kLeastBalance = "MIN(alias.val_tota - alias.val_acum) as saldo";
 
 // The standard slip's lines: sums for each contract, date and `keys`. `columns` are the rest of
 // the select list, and `order` is the order within one slip.
