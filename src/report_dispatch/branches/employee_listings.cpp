@@ -57,7 +57,7 @@ ReportQuery IdentificationQuery(const ReportRun& run) {
     }
     ReportQuery query = RowByRow(joinsContracts, "cod_conc");
     if (!joinsContracts && (run.TracksThirdParties() || run.catalogue.gBoAgrConc)) AddUpEqualLines(query);
-    query.homologated = TSindicatos::DebeHomologar(run.data);
+    query.homologated = TSindicatos::DebeHomologar(run.screen);
     return query;
 }
 
