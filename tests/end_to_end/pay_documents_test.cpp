@@ -55,6 +55,19 @@ TEST_P(PayDocuments, StandardSlipByPageAndByPeriod) {
     ExpectStandardSlips({"ChckBXPeriodo"}, kByContract + " || ' ' || p.fec_acum");
 }
 
+TEST_P(PayDocuments, RowsOfNoPayrollPeriodMakeALastSlipForTheReportsDates) {
+    database.Execute("DELETE FROM nm_perio WHERE cod_empr = 1 AND fec_desd = :second",
+                     {DateTime(2026, 3, 16)});
+    Open({});
+    const QStringList options{"ChckBXPeriodo", "ChckBxListados7Page"};
+    ExpectStandardSlips(options, kByContract + " || ' ' || p.fec_acum");
+    const QStringList slips =
+        Print("frxRptRep03", QStringList{"ChckBxListados7"} + options).split("Comprobante de Nómina No");
+    const QStringList unassigned = slips.filter("De 01/03/2026 Al 31/03/2026 NO ASIGNADO");
+    EXPECT_EQ(unassigned.size(), std::ssize(PaysBy(kByContract, "p.fec_acum > '2026-03-16'")));
+    EXPECT_EQ(slips.filter("NO ASIGNADO").size(), unassigned.size());
+}
+
 TEST_P(PayDocuments, EachSlipPrintsOnceWithTheRemarkOfItsWithholding) {
     Open({});
     const QString remark = "RTE 19% SOBRE EL EXCESO";

@@ -35,11 +35,8 @@ protected:
     }
 
     void AddRow(int employee, int code, double amount, const QHash<QString, Variant>& more = {}) {
-        QHash<QString, Variant> values{{"cod_empl", employee},
-                                       {"nro_cont", "1"},
-                                       {"cod_conc", code},
-                                       {"val_acum", amount},
-                                       {"can_acum", 1}};
+        QHash<QString, Variant> values{{"cod_empl", employee}, {"nro_cont", "1"}, {"cod_conc", code},
+                                       {"val_acum", amount},   {"can_acum", 1},   {"num_peri", 0}};
         values.insert(more);
         rows.Append();
         for (const auto& [field, value] : values.asKeyValueRange()) rows[field].SetValue(value);

@@ -102,6 +102,8 @@ class StandardSlipScript final : public PayrollScript {
             ++number_;
         }
         lines_ = 0;
+        // The slip of the rows that fall in no payroll period.
+        SetVisible("Unassigned", HasField("NUM_PERI") && Value("NUM_PERI").IsNull());
         Call("CalDatConsigna");
         name_ = Call("CalNomEmpl", {true}).AsString();
         Call("CalDatosPrinc");

@@ -58,15 +58,18 @@ void ShowUnderAccumulators(ReportQuery& query, int prototype) {
     query.groupBy << "B.COD_ACUM";
 }
 
+// The rows that fall in no payroll period make a last slip of the contract, for the report's dates.
 void AddPayrollPeriods(ReportQuery& query) {
     const QStringList period{"R.NUM_PERI", "R.FEC_DESD", "R.FEC_HAST"};
     query.join +=
-        " JOIN NM_GPROT G ON G.COD_EMPR = alias.COD_EMPR AND G.COD_GPRO = alias.COD_GPRO"
-        " JOIN NM_PERIO R ON R.COD_EMPR = alias.COD_EMPR AND R.COD_PARE = G.COD_PARE"
+        " LEFT JOIN NM_GPROT G ON G.COD_EMPR = alias.COD_EMPR AND G.COD_GPRO = alias.COD_GPRO"
+        " LEFT JOIN NM_PERIO R ON R.COD_EMPR = alias.COD_EMPR AND R.COD_PARE = G.COD_PARE"
         " AND alias.fec_acum between R.FEC_DESD and R.FEC_HAST";
-    query.columns += period;
+    query.columns += {"R.NUM_PERI", "COALESCE(R.FEC_DESD, :PFECDESD) AS FEC_DESD",
+                      "COALESCE(R.FEC_HAST, :PFECHAST) AS FEC_HAST"};
     query.groupBy += period;
-    query.orderBy = kContract + period + query.orderBy.mid(kContract.size());
+    query.orderBy = kContract + QStringList{"R.NUM_PERI NULLS LAST", "R.FEC_DESD", "R.FEC_HAST"} +
+                    query.orderBy.mid(kContract.size());
 }
 
 QString DateColumn(DateTime date, const char* name) {
