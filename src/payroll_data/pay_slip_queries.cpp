@@ -49,7 +49,8 @@ QString PaySlipQueries::BuscarCargo(int company, double employee, const QString&
 
 QString PaySlipQueries::ObservacionRetencion(double employee, const QString& contract, DateTime date,
                                              int conceptCode) {
-    data_.QryNmParco.Reopen({data_.Company()});
+    // Asked for every row of a slip, so the parameters are read again only for another company.
+    ReConsultarQry(data_.QryNmParco, {data_.Company()});
     if (data_.QryNmParco["cod_rete"].Value() != conceptCode) return {};
     OpenStatement(data_.QryObserva,
                   QString("SELECT OBS_ERVA FROM %1 WHERE COD_EMPR = :PCODEMPR AND COD_EMPL = :PCODEMPL"

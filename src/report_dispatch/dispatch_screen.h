@@ -15,7 +15,8 @@ public:
     virtual QWidget& Window() = 0;
     // The caption of the screen's message boxes.
     virtual QString MessageCaption() const = 0;
-    // Whether gStDigifQVT is "S": the company has the summaries and workbook of its own.
+    // Whether gStDigifQVT is "S": the company has the summaries and workbook of its own, and shows the
+    // concepts of the union's representatives under the union's codes.
     virtual bool UsesCustomerSummaries() const = 0;
     // Whether the host passed TRAZA_CORREO.
     virtual bool OffersMailTrace() const = 0;

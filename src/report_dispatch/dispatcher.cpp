@@ -47,7 +47,6 @@ constexpr BranchRow kBranches[] = {
     {&TFrmRep::ChckBxListados5, branches::TwoColumnSheet},
     {&TFrmRep::ChckBxListados6, branches::ByConcept},
     {&TFrmRep::ChckBxListados7, branches::StandardSlip},
-    {&TFrmRep::ChckBxListados7, branches::StandardSlipByPage},
     {&TFrmRep::ChkJerarquico, branches::Hierarchical},
     {&TFrmRep::ChckBxListados9, branches::MailedSlips},
     {&TFrmRep::ChckBxControl7, branches::SeveralContracts},

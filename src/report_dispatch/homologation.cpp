@@ -16,9 +16,8 @@ constexpr const char* kUnionConcept =
 
 }  // namespace
 
-bool TSindicatos::DebeHomologar(TDtmNmPreno& data) {
-    OpenStatement(data.QryTemporal, "SELECT * FROM GN_DIGIF WHERE COD_VARI ='Z0000070'");
-    return data.QryTemporal["VAL_VARI"].AsString() == "S";
+bool TSindicatos::DebeHomologar(const DispatchScreen& screen) {
+    return screen.UsesCustomerSummaries();
 }
 
 void TSindicatos::Homologar(const TDtmNmPreno& data, SClientDataSet& target, const ReportClauses& clauses) {

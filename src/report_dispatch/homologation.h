@@ -1,14 +1,16 @@
 // Some companies report the concepts of their union representatives under the union's own codes.
 #pragma once
 
+#include "report_dispatch/dispatch_screen.h"
 #include "report_dispatch/query_builder.h"
 
 namespace zolmar::vexora {
 
 class TSindicatos {
 public:
-    // The first row of the flag decides, whatever its country or group.
-    static bool DebeHomologar(TDtmNmPreno& data);
+    // By the company's own flag Z0000070, as the screen read it when the company was chosen: another
+    // company's flag must not move this one's concepts to codes that it has no names for.
+    static bool DebeHomologar(const DispatchScreen& screen);
     // GenerarSqlReporte over the screen's statement, with the union's code, where it applies, in
     // place of every cod_conc of the select list that `target` holds.
     static void Homologar(const TDtmNmPreno& data, SClientDataSet& target, const ReportClauses& clauses = {});

@@ -123,8 +123,6 @@ struct EveryReport : PrintingTest {
     }
 
     void ExpectAll(const Payroll& chosen, const QString& tableName) {
-        // Any company's row of this flag would homologate the statements of all.
-        database.Execute("DELETE FROM gn_digif WHERE cod_vari = 'Z0000070'");
         Open(chosen);
         for (Case& each : Cases()) {
             const QString text = Print(each.report, each.boxes, each.choose).simplified();

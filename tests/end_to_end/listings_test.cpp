@@ -130,6 +130,40 @@ TEST_P(Listings, TwoInstalmentsOfALoanShowWhatIsLeftAfterTheSecond) {
     const QString line = Shown(loan[0].AsFloat()) + " " + Shown(loan[1].AsFloat());
     EXPECT_THAT(Print("frxRptRep16", {"ChckBxListados3", "CBSaldos"}), HasText(line));
     EXPECT_THAT(Print("frxRptRep26", {"ChckBxListados8", "CBSaldos"}), HasText(line));
+    EXPECT_THAT(Print("frxRptRpreA", {"ChckBxAlfabetico", "ChkAgrupaConcAlfa", "CBSaldos"},
+                      [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }),
+                HasText(line));
+}
+
+TEST_P(Listings, RowsOfNoLevelOrCostCentreMakeALastGroupAndTheTotalsStay) {
+    const QString clerk = QString::number(sample::kClerk), manager = QString::number(sample::kManager),
+                  cash = QString::number(sample::kPaidInCash);
+    // A position that does not exist, a level that does not, and rows without a cost centre.
+    database.Execute("UPDATE nm_contr SET cod_carg = 'NINGUN' WHERE cod_empr = 1 AND cod_empl = " + clerk);
+    database.Execute(
+        "UPDATE bi_cargo SET cod_nive = '99' WHERE cod_empr = 1 AND cod_carg ="
+        " (SELECT cod_carg FROM nm_contr WHERE cod_empr = 1 AND cod_empl = " +
+        manager + ")");
+    database.Execute("UPDATE nm_preno SET cod_ccos = NULL WHERE cod_empr = 1 AND cod_empl = " + cash);
+    Open({});
+    const QString caption = "\nNO ASIGNADO\n";
+
+    const QString hierarchical = Print("frxRptRjerar", {"ChkJerarquico"});
+    EXPECT_EQ(hierarchical.count(caption), 1);
+    EXPECT_THAT(hierarchical.section(caption, 0, 0),
+                AllOf(Not(HasText(Line(sample::kClerk))), Not(HasText(Line(sample::kManager)))));
+    EXPECT_THAT(hierarchical.section(caption, 1),
+                AllOf(HasText(Line(sample::kClerk)), HasText(Line(sample::kManager)),
+                      HasText("TOTAL NÓMINA....... " + Shown(Total()))));
+
+    // After the blank of its code.
+    const QString centre = "\n NO ASIGNADO\n";
+    const QString byCentre = Print("frxRptRep24", QStringList{"ChckBxControl5"} + kEveryForm);
+    EXPECT_EQ(byCentre.count(centre), 1);
+    EXPECT_THAT(byCentre.section(centre, 1),
+                AllOf(HasText(Line(sample::kPaidInCash) + " " + Shown(Total("p.cod_empl = " + cash).Net())),
+                      HasText("........ " + Shown(Total().Net()))));
+    EXPECT_THAT(byCentre.section(centre, 0, 0), Not(HasText(Line(sample::kPaidInCash))));
 }
 
 TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {

@@ -78,6 +78,39 @@ TEST_P(PayDocuments, StandardSlipByPageAndByPeriod) {
     ExpectStandardSlips({"ChckBXPeriodo"}, kByContract + " || ' ' || p.fec_acum");
 }
 
+TEST_P(PayDocuments, RowsOfNoPayrollPeriodMakeALastSlipForTheReportsDates) {
+    database.Execute("DELETE FROM nm_perio WHERE cod_empr = 1 AND fec_desd = :second",
+                     {DateTime(2026, 3, 16)});
+    Open({});
+    const QStringList options{"ChckBXPeriodo", "ChckBxListados7Page"};
+    ExpectStandardSlips(options, kByContract + " || ' ' || p.fec_acum");
+    const QStringList slips =
+        Print("frxRptRep03", QStringList{"ChckBxListados7"} + options).split("Comprobante de Nómina No");
+    const QStringList unassigned = slips.filter("De 01/03/2026 Al 31/03/2026 NO ASIGNADO");
+    EXPECT_EQ(unassigned.size(), std::ssize(PaysBy(kByContract, "p.fec_acum > '2026-03-16'")));
+    EXPECT_EQ(slips.filter("NO ASIGNADO").size(), unassigned.size());
+}
+
+TEST_P(PayDocuments, EachSlipPrintsOnceWithTheRemarkOfItsWithholding) {
+    Open({});
+    const QString remark = "RTE 19% SOBRE EL EXCESO";
+    const QString withheld = QString("p.cod_conc = %1").arg(sample::kWithholding);
+    const std::vector<Pay> contracts = PaysBy(kByContract, withheld);
+    for (const QStringList& options : {QStringList{}, QStringList{"ChckBxListados7Page"}}) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const QStringList slips =
+            Print("frxRptRep03", QStringList{"ChckBxListados7"} + options).split("Comprobante de Nómina No");
+        EXPECT_EQ(QDir(environment.printFolder).entryList(QDir::Files), QStringList{"frxRptRep03.pdf"});
+        EXPECT_EQ(slips.filter(remark).size(), std::ssize(contracts));
+        for (const Pay& contract : contracts)
+            EXPECT_THAT(slips.filter(NameOf(contract.key.section(u' ', 0, 0))), Contains(HasText(remark)));
+    }
+    const QStringList pages = Print("frxRptRep27", {"ChckBxControl6"}).split(u'\f');
+    for (const Pay& employee : PaysBy("p.cod_empl", withheld))
+        EXPECT_THAT(pages.filter(NameOf(employee.key)), Contains(HasText(remark)))
+            << employee.key.toStdString();
+}
+
 TEST_P(PayDocuments, LempiraSlipsAddUp) {
     Open({sample::kHonduranCompany});
     const QStringList slips =

@@ -122,6 +122,24 @@ TEST_P(Summaries, GeneralSummaryCountsEachEmployeeOnceForAConcept) {
                 AllOf(HasText(BothSides(Total())), Not(HasText("REGISTROS DETALLE"))));
 }
 
+TEST_P(Summaries, ACompanyThatDoesNotHomologateKeepsItsOwnConceptsWhateverTheUnionCompanysFlag) {
+    // A code for the union's salary that this company has no concept of; its own flag says no.
+    database.Execute(QString("UPDATE nm_conce SET hom_sind = 999 WHERE cod_empr = %1 AND cod_conc = %2")
+                         .arg(sample::kMainCompany)
+                         .arg(sample::kSalary));
+    database.Execute(QString("INSERT INTO gn_digif (cod_vari, pai_vari, emp_vari, val_vari, tip_dato)"
+                             " VALUES ('Z0000070', 0, %1, 'N', 'S')")
+                         .arg(sample::kMainCompany));
+    Open({});
+    const Pay all = Total();
+    ExpectTotals(Print("frxRptRep11", {"ChckBxResumen01"}), "p.cod_ccos", "\\s+NETO CENTRO.... #");
+    EXPECT_THAT(Print("frxRptRep02", {"ChckBxResumen03"}),
+                AllOf(HasText(BothSides(all)), Not(HasText("999"))));
+    EXPECT_THAT(Print("frxRptRpren", {"ChckBxListados1"}), HasText("TOTAL GENERAL....... " + Shown(all)));
+    EXPECT_THAT(Print("frxRptRprco", {"ChckBxListados6"}),
+                HasText("TOTAL GENERAL....... " + Shown(all.earnings + all.deductions)));
+}
+
 TEST_P(Summaries, TheDelegatesSalaryMovesToTheUnionsConceptAndTheTotalsStay) {
     Open({sample::kUnionCompany});
     const QString delegate = QString::number(sample::kUnionDelegate);

@@ -20,9 +20,12 @@ std::vector<FieldDef> FieldsOf(const QString& numbers, const QString& texts) {
     return fields;
 }
 
-// Concepts under 100 are earnings and those under 900 deductions; 500 keeps a balance.
+// Concepts under 100 are earnings and those under 900 deductions; 500 keeps a balance, and 110 is the
+// withholding, whose row has a remark.
 class SlipDefinitions : public testing::Test {
 protected:
+    static constexpr int kWithholding = 110;
+
     SlipDefinitions() {
         rows.Open();
         company.Open();
@@ -32,11 +35,8 @@ protected:
     }
 
     void AddRow(int employee, int code, double amount, const QHash<QString, Variant>& more = {}) {
-        QHash<QString, Variant> values{{"cod_empl", employee},
-                                       {"nro_cont", "1"},
-                                       {"cod_conc", code},
-                                       {"val_acum", amount},
-                                       {"can_acum", 1}};
+        QHash<QString, Variant> values{{"cod_empl", employee}, {"nro_cont", "1"}, {"cod_conc", code},
+                                       {"val_acum", amount},   {"can_acum", 1},   {"num_peri", 0}};
         values.insert(more);
         rows.Append();
         for (const auto& [field, value] : values.asKeyValueRange()) rows[field].SetValue(value);
@@ -59,8 +59,9 @@ protected:
             variables["gStForPago"] = employee == 2 || rows["nro_cont"].AsString() == "2" ? "E" : "C";
         if (function == "CalNomEmpl") return QString("E%1").arg(employee);
         if (function == "VerificarPago") return arguments[0].AsFloat() > 0;
-        if (function == "CalObsRete") return QString("RTE%1").arg(employee);
-        if (function == "ObtenerSDI") return employee * 11;
+        if (function == "CalObsRete")
+            return code == kWithholding ? QString("RTE%1").arg(employee) : QString();
+        if (function == "ObtenerSDI") return employee * 11.2;
         if (function == "NroRegistros") return code == 500 ? 2 : 0;
         if (function == "MontoEscrito") return "SON " + FloatToStr(arguments[0].AsFloat());
         return {};
@@ -110,14 +111,15 @@ protected:
 };
 
 TEST_F(SlipDefinitions, LongSlipIsContinuedUnderItsNumberWithNobodyElsesRemark) {
-    AddEarnings(1, 11);
+    AddRow(1, kWithholding, 0);
+    AddEarnings(1, 10);
     AddEarnings(2, 12);
     AddRow(3, 1, 50);
     for (const bool grouped : {false, true}) {
         variables["gBoAgrConcEst"] = grouped;
         const QStringList texts = Print("frxRptRep03");
         ASSERT_EQ(texts.size(), 2);
-        EXPECT_THAT(texts[0], HasText("|TOTALES|$ 6.600,00|$ 0,00|Neto a Pagar|SON 6600|$ 6.600,00|RTE1|"));
+        EXPECT_THAT(texts[0], HasText("|TOTALES|$ 5.500,00|$ 0,00|Neto a Pagar|SON 5500|$ 5.500,00|RTE1|"));
         EXPECT_TRUE(texts[0].endsWith("|C11|1,00|1.100,00|FIRMA :|Neto a Pagar|"));
         EXPECT_THAT(texts[1],
                     AllOf(HasText("No|2|"), HasText("DEDUCIDO|C12|1,00|1.200,00|FIRMA :|TOTALES|$ 7.800,00|"),
@@ -175,12 +177,13 @@ TEST_F(SlipDefinitions, EachEmployeeHasTheirOwnIntegratedSalary) {
     variables["gSmPaiEmpr"] = 5;
     AddRow(1, 1, 10);
     AddRow(2000, 1, 10);
-    EXPECT_THAT(Print("frxRptRep03")[0], AllOf(HasText("|1|E1|11|"), HasText("|2.000|E2000|22000|")));
+    EXPECT_THAT(Print("frxRptRep03")[0], AllOf(HasText("|1|E1|11,20|"), HasText("|2.000|E2000|22.400,00|")));
 }
 
 TEST_F(SlipDefinitions, PageSlipsNameTheirOwnEmployee) {
     variables["gBoSaldos"] = true;
     AddRow(1, 1, 1000, {{"obs_erva", "Quincena"}});
+    AddRow(1, kWithholding, 0);
     AddRow(1, 500, 30, {{"val_tota", 120}});
     AddRow(2, 1, 70);
     EXPECT_THAT(Print("frxRptRep18"),

@@ -45,8 +45,8 @@ const std::vector<Variation> kWholePayroll{
     {"ChckBxListados10", "frxRptRep34", "RgpOrdPeriodos"},
     {"ChkJerarquico", "frxRptRjerar"},
     {"ChbDespHonduras", "frxRptRep36"},
-    {"ChckBxListados7 ChckBxListados7Page", "frxRptRep03 frxRptRep03"},
-    {"ChckBxListados7 ChckBxListados7Page CBAgruparConceptosstandar", "frxRptRep03 frxRptRep03"},
+    {"ChckBxListados7 ChckBxListados7Page", "frxRptRep03"},
+    {"ChckBxListados7 ChckBxListados7Page CBAgruparConceptosstandar", "frxRptRep03"},
     {"ChckBxListados7 ChckBXPeriodo", "frxRptRep03"},
     {"ChckBxListados7 ChckBXPeriodo CBAgruparConceptosstandar", "frxRptRep03"},
 };

@@ -11,6 +11,7 @@ using Balances = ListingRules::Balances;
 constexpr double kPortraitWidth = 195.9;
 constexpr double kNameWidth = 100;
 constexpr int kLevels = 7;
+constexpr double kLevelGap = 3;  // the blank between two position levels
 constexpr const char* kPosition = "[gStCodLca1][gStCodCar1] [gStCodNca1]";
 constexpr const char* kContract = R"(Contrato: [QryNmPreno."nro_cont"])";
 constexpr const char* kDetailCount = "Numero de Registros de Detalle: [StotDet]";
@@ -172,9 +173,31 @@ private:
     void SetUp() override {
         ListingScript::SetUp();
         // The rows carry their position's level only where they were ordered by it.
-        if (!HasField("cod_nive")) BandNamed("LevelHeader").condition.clear();
+        if (!HasField("cod_nive")) {
+            BandNamed("LevelHeader").condition.clear();
+            SetVisible("Unassigned", false);
+            return;
+        }
+        BeforePrint("LevelHeader", [this] {
+            const bool unassigned = Value("cod_nive").IsNull();
+            SetVisible("Unassigned", unassigned);
+            BandNamed("LevelHeader").height = unassigned ? std::nullopt : std::optional(kLevelGap);
+        });
     }
 };
+
+// A blank at every change of level; the contracts whose position or level is not found come last,
+// under a caption.
+Band LevelHeader(const ListingTable& table) {
+    return GroupHeader("LevelHeader", "cod_nive")
+        .Add(Memo(kNotAssigned)
+                 .Named("Unassigned")
+                 .At(0, 3, table.Width())
+                 .Styled(kGroupStyle)
+                 .Framed(kFrameBottom))
+        .Height(kLevelGap)
+        .Gap(2);
+}
 
 ReportDefinition Hierarchical() {
     const ListingTable table = PortraitTable();
@@ -184,13 +207,14 @@ ReportDefinition Hierarchical() {
     const Band employee = EmployeeHeader(table).Add(
         {Memo(kContract).At(0, LineTop(1), table.Indent()).Size(7.5).Color(kMuted),
          Detail(table, 1, kPosition), Detail(table, 2, "Dependencia: [CalNomDepe]")});
-    return {Signed(Framed(kLetterPortrait, heading,
-                          Joined({{table.Heads(), GroupHeader("LevelHeader", "cod_nive").Height(3),
-                                   GroupHeader("ContractHeader", "Nro_Cont"), employee},
-                                  table.ConceptGroup("%2.2f"),
-                                  {EmployeeFooter(table, "TOTAL IDENTIFICACION......."),
-                                   GrandTotal(table, "TOTAL NÓMINA.......")}}))),
-            ScriptOf<HierarchicalScript>()};
+    return {
+        Signed(Framed(
+            kLetterPortrait, heading,
+            Joined({{table.Heads(), LevelHeader(table), GroupHeader("ContractHeader", "Nro_Cont"), employee},
+                    table.ConceptGroup("%2.2f"),
+                    {EmployeeFooter(table, "TOTAL IDENTIFICACION......."),
+                     GrandTotal(table, "TOTAL NÓMINA.......")}}))),
+        ScriptOf<HierarchicalScript>()};
 }
 
 class LevelsScript final : public ListingScript {

@@ -18,6 +18,8 @@ inline constexpr const char* kFixedTaxLabel = "NIT";
 inline constexpr const char* kMoneyFormat = "%2.2m";
 inline constexpr const char* kSignatureBand = "ChildFirmas";
 inline constexpr const char* kSignatureView = "RichFirmas";
+// The caption of a last group that holds the rows that belong to none.
+inline constexpr const char* kNotAssigned = "NO ASIGNADO";
 
 inline constexpr QRgb kAccent = 0xff1f3a5f;
 inline constexpr QRgb kMuted = 0xff555f6b;

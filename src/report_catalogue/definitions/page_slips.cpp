@@ -10,10 +10,16 @@ constexpr double kDoubleRuleGap = 0.6;
 constexpr const char* kTotalCaption = "TOTAL EMPLEADO................................";
 
 class PageSlipScript final : public PayrollScript {
+public:
+    // With `withholding`, [withholding] is the remark of the employee's withholding row.
+    explicit PageSlipScript(bool withholding = false) : withholding_(withholding) {}
+
+private:
     void SetUp() override {
         Expose("number", number_);
         Expose("name", name_);
         Expose("concept", concept_);
+        Expose("withholding", remark_);
         ExposeTotals("slip", totals_);
         ExposeRowAmounts();
         Compute("balance", [this] {
@@ -24,13 +30,21 @@ class PageSlipScript final : public PayrollScript {
             name_ = Call("CalNomEmpl", {true}).AsString();
             ++number_;
         });
-        BeforePrint("GroupHeader1", [this] { totals_ = {}; });
+        BeforePrint("GroupHeader1", [this] {
+            totals_ = {};
+            remark_.clear();
+        });
         BeforePrint("MasterData1", [this] {
             concept_ = NameConcept().trimmed();
             totals_.Add(Type(), Amount());
+            if (!withholding_) return;
+            if (const QString remark = Call("CalObsRete", {DataSetName()}).AsString(); !remark.isEmpty())
+                remark_ = remark;
         });
     }
 
+    const bool withholding_;
+    QString remark_;
     int number_ = 0;
     QString name_;
     QString concept_;
@@ -109,11 +123,10 @@ ReportDefinition SlipWithRemarks() {
 ReportDefinition SlipWithBalances() {
     const Columns::Column amount{26, Align::Right, kAmountMask};
     const Columns columns{{15}, {57.9}, {19, Align::Right}, amount, amount, amount, amount};
-    return {
-        {kLetterPortrait,
-         {WithHeads(SlipPageHeader(), columns, {"NETO A PAGAR", "SALDO ACTUAL"}), EmployeeHeader(),
-          ConceptLine(columns, {"", "[balance]"}), EmployeeFooter(columns, "[CalObsRete('QryNmPreno')]")}},
-        ScriptOf<PageSlipScript>()};
+    return {{kLetterPortrait,
+             {WithHeads(SlipPageHeader(), columns, {"NETO A PAGAR", "SALDO ACTUAL"}), EmployeeHeader(),
+              ConceptLine(columns, {"", "[balance]"}), EmployeeFooter(columns, "[withholding]")}},
+            ScriptOf<PageSlipScript>(true)};
 }
 
 }  // namespace zolmar::vexora::definitions

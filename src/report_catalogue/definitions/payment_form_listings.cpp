@@ -89,6 +89,8 @@ class ByCostCentreScript final : public PaymentFormScript {
         ExposeForms("centre_", centre_);
         Compute("chequeNumber", [this] { return form_ == "C" ? sequence_ : Variant(); });
         Compute("account", [this] { return AccountOfDeposit(); });
+        Compute("centre",
+                [this] { return Value("cod_ccos").IsNull() ? Variant(kNotAssigned) : Call("CalNomCcos"); });
         BeforePrint("CentreHeader", [this] {
             centre_.clear();
             printsCentre_ = Call("CalImprCcos").AsBoolean();
@@ -195,7 +197,7 @@ ReportDefinition PaymentFormsByCostCentre() {
         ColumnHeads().Add(columns.Heads(
             {"IDENTIFICACIÓN", "APELLIDOS", "NOMBRES", "VALOR", "SECUENCIAL", "FORMA DE PAGO", ""})),
         GroupHeader("CentreHeader", "COD_CCOS")
-            .Add(columns.Row({"[.cod_ccos]", Memo("[CalNomCcos]").Span(4)}, 1.5, kGroupStyle)),
+            .Add(columns.Row({"[.cod_ccos]", Memo("[centre]").Span(4)}, 1.5, kGroupStyle)),
         GroupHeader("GroupHeader1", "COD_EMPL"),
         GroupHeader("EmployeeHeader", "(payment)"),
         DataBand("MasterData1", kPayrollRows),

@@ -98,9 +98,12 @@ class StandardSlipScript final : public PayrollScript {
     void BeginSlip() {
         if (!continued_) {
             totals_ = {};
+            withholding_.clear();
             ++number_;
         }
         lines_ = 0;
+        // The slip of the rows that fall in no payroll period.
+        SetVisible("Unassigned", HasField("NUM_PERI") && Value("NUM_PERI").IsNull());
         Call("CalDatConsigna");
         name_ = Call("CalNomEmpl", {true}).AsString();
         Call("CalDatosPrinc");
@@ -123,6 +126,9 @@ class StandardSlipScript final : public PayrollScript {
         line_.amount += amount;
         totals_.Add(line_.type, amount);
         if (showsBalances_ && KeepsBalance()) AddBalance();
+        // The withholding row may stand anywhere among the slip's rows.
+        if (const QString remark = Call("CalObsRete", {DataSetName()}).AsString(); !remark.isEmpty())
+            withholding_ = remark;
     }
 
     void AddBalance() {
@@ -170,8 +176,7 @@ class StandardSlipScript final : public PayrollScript {
         SetMoney("Deductions", totals_.deductions);
         SetMoney("Net", totals_.Net());
         SetText("Words", Call("MontoEscrito", {totals_.Net()}).AsString());
-        QStringList remarks{Text("gStMensInst").trimmed(), Text("gStNomArea"),
-                            Call("CalObsRete", {DataSetName()}).AsString()};
+        QStringList remarks{Text("gStMensInst").trimmed(), Text("gStNomArea"), withholding_};
         remarks.removeAll(QString());
         SetText("Remarks", remarks.join(u'\n'));
     }
@@ -187,6 +192,7 @@ class StandardSlipScript final : public PayrollScript {
     int lines_ = 0;
     bool continued_ = false;
     QString name_;
+    QString withholding_;  // the remark of the slip's withholding row
     Totals totals_;
     Line line_;
 };

@@ -22,7 +22,7 @@ const Columns kLine{{81.9},
 
 Band SlipHeader() {
     const Columns deposit({{32}, {48.9}}, 115);
-    const Columns period({{6}, {20}, {6}, {20}}, 42);
+    const Columns period({{6}, {20}, {6}, {20}, {21}}, 42);
     const auto caption = [](const QString& text) { return Memo(text).Color(kMuted); };
     return GroupHeader("GroupHeader4", "fec_desd")
         .Child("Child3")
@@ -34,8 +34,9 @@ Band SlipHeader() {
               VerticalLine(115, 0, 24), HorizontalLine(115, 9, kWidth - 115)})
         .Add(deposit.Row({caption("[gStLblCons]"), Memo("[gStNomEnti]").Bold()}, 10.5))
         .Add(deposit.Row({"", "[gStNomSucu]"}, 14.5))
-        .Add(period.Row(
-            {caption("De"), Memo("[.fec_desd]").Bold(), caption("Al"), Memo("[.fec_hast]").Bold()}, 18.5))
+        .Add(period.Row({caption("De"), Memo("[.fec_desd]").Bold(), caption("Al"), Memo("[.fec_hast]").Bold(),
+                         Memo(kNotAssigned).Named("Unassigned").Bold().Color(kAccent)},
+                        18.5))
         .Add(deposit.Row({caption("Cuenta No"), Memo("[gStCuenta]").Bold()}, 18.5));
 }
 
@@ -48,7 +49,7 @@ Band Panel(const QString& name, const Columns& columns, Views captions, Views va
 }
 
 Band ShortBlock() {
-    const Columns columns{{32}, {83}, {35, Align::Right}, {45.9, Align::Right, "%2.2n"}};
+    const Columns columns{{32}, {83}, {35, Align::Right, "%2.2n"}, {45.9, Align::Right, "%2.2n"}};
     return Panel("Child3", columns,
                  {"Identificación", "Nombres", Memo("S.D.I").Named("SdiCaption"),
                   Memo("[salaryCaption]").Named("SalaryCaption")},

@@ -30,18 +30,26 @@ QStringList Payments::ChosenPaymentForms() const {
 bool Payments::CalImprCcos() {
     const QStringList forms = ChosenPaymentForms();
     if (forms.isEmpty()) return false;
-    OpenStatement(
-        data_.QryContrCcosPreno,
-        QString("select count (c.cod_empl) AS CONTEO from nm_contr c, %1 b"
-                " where c.cod_empr = b.cod_empr and c.cod_empl = b.cod_empl and c.nro_cont = b.nro_cont"
-                " and c.cod_empr = :P_COD_EMPR and b.cod_ccos = :P_COD_CCOS"
-                " and b.fec_acum >= :P_FEC_INIC and b.fec_acum <= :P_FEC_FINA and c.FOR_PAGO in (%2)")
-            .arg(catalogue_.gStTabla, forms.join(", ")),
-        {{"P_COD_EMPR", Company()},
-         {"P_COD_CCOS", row_["cod_ccos"].AsInteger()},
-         {"P_FEC_INIC", data_.gFecDesd},
-         {"P_FEC_FINA", data_.gfecHast}});
-    return data_.QryContrCcosPreno["CONTEO"].AsInteger() != 0;
+    const QString statement =
+        QString(
+            "select count (c.cod_empl) AS CONTEO from nm_contr c, %1 b"
+            " where c.cod_empr = b.cod_empr and c.cod_empl = b.cod_empl and c.nro_cont = b.nro_cont"
+            " and c.cod_empr = :P_COD_EMPR and b.cod_ccos %3"
+            " and b.fec_acum >= :P_FEC_INIC and b.fec_acum <= :P_FEC_FINA and c.FOR_PAGO in (%2)")
+            .arg(catalogue_.gStTabla, forms.join(", "));
+    SClientDataSet& count = data_.QryContrCcosPreno;
+    // The rows without a cost centre are a group of their own.
+    if (row_["cod_ccos"].IsNull())
+        OpenStatement(
+            count, statement.arg("IS NULL"),
+            {{"P_COD_EMPR", Company()}, {"P_FEC_INIC", data_.gFecDesd}, {"P_FEC_FINA", data_.gfecHast}});
+    else
+        OpenStatement(count, statement.arg("= :P_COD_CCOS"),
+                      {{"P_COD_EMPR", Company()},
+                       {"P_COD_CCOS", row_["cod_ccos"].AsInteger()},
+                       {"P_FEC_INIC", data_.gFecDesd},
+                       {"P_FEC_FINA", data_.gfecHast}});
+    return count["CONTEO"].AsInteger() != 0;
 }
 
 bool Payments::VerificarEntidad(QString kind) {

@@ -60,6 +60,9 @@ struct Branch {
     bool endsPreview = true;
 };
 
+// What is left of a debt after the last of the rows that a group adds up.
+inline constexpr const char* kLeastBalance = "MIN(alias.val_tota - alias.val_acum) as saldo";
+
 // The amounts of concepts of that type ('I' or 'E'), added up; it needs kConceptJoin.
 inline QString SumOfType(char type) {
     return QString("SUM(CASE WHEN B.TIP_CONC = '%1' THEN alias.val_acum ELSE 0 END)").arg(type);

@@ -52,7 +52,6 @@ Branch ByPeriods(const ReportRun& run);
 
 // slips.cpp
 Branch StandardSlip(const ReportRun& run);
-Branch StandardSlipByPage(const ReportRun& run);
 Branch SlipWithRemarks(const ReportRun& run);
 Branch FullPageSlip(const ReportRun& run);
 Branch AffiliationSlip(const ReportRun& run);

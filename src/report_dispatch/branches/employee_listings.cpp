@@ -12,15 +12,19 @@ const QStringList kLevels{"cod_empr", "cod_arbo", "cod_niv1", "cod_niv2", "cod_n
                           "cod_niv4", "cod_niv5", "cod_niv6", "cod_niv7"};
 
 // The ON condition that ties a row of the payroll to a table with these key columns.
-QString JoinOn(const QString& table, const QStringList& keys, const QString& to = "alias") {
+QString JoinOn(const QString& table, const QStringList& keys, const QString& to = "alias",
+               const QString& kind = " JOIN ") {
     QStringList equalities;
     for (const QString& key : keys) equalities << QString("%1.%3 = %2.%3").arg(table, to, key);
-    return " JOIN " + table + " ON " + equalities.join(" AND ");
+    return kind + table + " ON " + equalities.join(" AND ");
 }
 
 // Nothing when the screen's statement already brings that table.
-QString JoinUnlessListed(const ReportRun& run, const QString& table, const QStringList& keys) {
-    return sql_text::IndexOfClause(run.data.QryNmPreno.CommandText(), table) < 0 ? JoinOn(table, keys) : "";
+QString JoinUnlessListed(const ReportRun& run, const QString& table, const QStringList& keys,
+                         const QString& kind = " JOIN ") {
+    return sql_text::IndexOfClause(run.data.QryNmPreno.CommandText(), table) < 0
+               ? JoinOn(table, keys, "alias", kind)
+               : "";
 }
 
 // One line for each payroll row. nro_cont2 is what the report groups by.
@@ -43,9 +47,8 @@ ReportQuery RowByRow(bool joinsContracts, const QString& conceptColumn) {
 void AddUpEqualLines(ReportQuery& query) {
     query.groupBy = {"cod_empr", "cod_empl", "nro_cont", "cod_conc", "fec_acum",
                      "sec_conc", "rmt_nive", "ide_arbo", "cod_terc"};
-    query.columns =
-        query.groupBy + QStringList{"alias.nro_cont as nro_cont2", Sum("val_acum"), Sum("can_acum"),
-                                    Sum("val_tota"), "MIN(alias.val_tota - alias.val_acum) as saldo"};
+    query.columns = query.groupBy + QStringList{"alias.nro_cont as nro_cont2", Sum("val_acum"),
+                                                Sum("can_acum"), Sum("val_tota"), kLeastBalance};
 }
 
 ReportQuery IdentificationQuery(const ReportRun& run) {
@@ -58,16 +61,19 @@ ReportQuery IdentificationQuery(const ReportRun& run) {
     }
     ReportQuery query = RowByRow(joinsContracts, "cod_conc");
     if (!joinsContracts && (run.TracksThirdParties() || run.catalogue.gBoAgrConc)) AddUpEqualLines(query);
-    query.homologated = TSindicatos::DebeHomologar(run.data);
+    query.homologated = TSindicatos::DebeHomologar(run.screen);
     return query;
 }
 
+// A contract whose position or level is not found keeps its rows, in a last level of no code.
 ReportQuery ByPositionLevel(const ReportRun& run, ReportQuery query) {
+    constexpr const char* kOuter = " LEFT JOIN ";
     query.columns = QStringList{"ac_nivel.cod_nive", "ac_nivel.nom_nive"} + query.columns;
-    query.join = JoinUnlessListed(run, "nm_contr", {"cod_empr", "cod_empl", "nro_cont"}) +
-                 JoinOn("bi_cargo", {"cod_empr", "cod_carg"}, "nm_contr") +
-                 JoinOn("ac_nivel", {"cod_empr", "cod_nive"}, "bi_cargo");
-    query.orderBy = QStringList{"BI_CARGO.COD_NIVE ASC", "BI_CARGO.COD_CARG DESC", "BI_CARGO.GRA_CARG DESC"} +
+    query.join = JoinUnlessListed(run, "nm_contr", {"cod_empr", "cod_empl", "nro_cont"}, kOuter) +
+                 JoinOn("bi_cargo", {"cod_empr", "cod_carg"}, "nm_contr", kOuter) +
+                 JoinOn("ac_nivel", {"cod_empr", "cod_nive"}, "bi_cargo", kOuter);
+    query.orderBy = QStringList{"ac_nivel.cod_nive ASC NULLS LAST", "BI_CARGO.COD_CARG DESC NULLS LAST",
+                                "BI_CARGO.GRA_CARG DESC NULLS LAST"} +
                     query.orderBy;
     return query;
 }
@@ -92,8 +98,7 @@ Branch Alphabetical(const ReportRun& run) {
     };
     run.catalogue.gBoAgrConc = run.form.ChkAgrupaConcAlfa->isChecked();
     if (run.catalogue.gBoAgrConc) {
-        query.columns << Sum("val_acum") << Sum("can_acum") << Sum("val_tota")
-                      << "SUM(alias.val_tota - alias.val_acum) as saldo";
+        query.columns << Sum("val_acum") << Sum("can_acum") << Sum("val_tota") << kLeastBalance;
         query.groupBy = keys;
     } else {
         query.columns += {"val_acum", "can_acum", "val_tota"};

@@ -236,7 +236,8 @@ Branch PaymentForms(const ReportRun& run) {
 Branch PaymentFormsByCostCentre(const ReportRun& run) {
     return {
         .query = {.columns = kAmounts + QStringList{"cod_ccos", "cod_terc"},
-                  .orderBy = {"cod_empr", "cod_ccos", "cod_empl", "nro_cont", "cod_conc"}},
+                  // The rows without a cost centre come last, in a group of their own.
+                  .orderBy = {"cod_empr", "alias.cod_ccos NULLS LAST", "cod_empl", "nro_cont", "cod_conc"}},
         .page = Page::Landscape,
         .signatureSection = "RptNomina24",
         .prepare = [&run] { return TakePaymentForms(run, run.form); },

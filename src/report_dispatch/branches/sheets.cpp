@@ -50,7 +50,7 @@ Branch ByConcept(const ReportRun& run) {
         .query = {.columns = {"cod_empr", "cod_empl", "cod_conc", "val_acum", "fec_acum", "can_acum",
                               "nro_cont"},
                   .orderBy = {"cod_empr", "3", "cod_empl", "fec_acum"},
-                  .homologated = TSindicatos::DebeHomologar(run.data)},
+                  .homologated = TSindicatos::DebeHomologar(run.screen)},
         .page = Page::Landscape,
         .signatureSection = "RptNmRprco",
         .report = "frxRptRprco",

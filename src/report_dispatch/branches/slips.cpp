@@ -8,7 +8,6 @@ namespace {
 const QStringList kContract{"cod_empr", "cod_empl", "nro_cont"};
 const QStringList kRemarkedRow =
     kContract + QStringList{"cod_conc", "fec_acum", "val_acum", "can_acum", "obs_erva"};
-constexpr const char* kLeastBalance = "MIN(alias.val_tota - alias.val_acum) as saldo";
 
 // The standard slip's lines: sums for each contract, date and `keys`. `columns` are the rest of
 // the select list, and `order` is the order within one slip.
@@ -28,13 +27,6 @@ ReportQuery GroupedLines() {
     return Lines({"cod_acum", "cod_conc"},
                  {"cod_acum", "cod_conc", "alias.cod_conc as sec_conc", Sum("val_tota"), kLeastBalance},
                  {"cod_acum", "cod_conc"});
-}
-
-ReportQuery GroupedPageLines() {
-    return Lines({"cod_conc"},
-                 {"cod_conc", "alias.cod_conc as sec_conc", Sum("val_tota"),
-                  "sum(alias.val_tota - alias.val_acum) as saldo"},
-                 {"cod_conc"});
 }
 
 ReportQuery AccumulatorLines() {
@@ -66,15 +58,18 @@ void ShowUnderAccumulators(ReportQuery& query, int prototype) {
     query.groupBy << "B.COD_ACUM";
 }
 
+// The rows that fall in no payroll period make a last slip of the contract, for the report's dates.
 void AddPayrollPeriods(ReportQuery& query) {
     const QStringList period{"R.NUM_PERI", "R.FEC_DESD", "R.FEC_HAST"};
     query.join +=
-        " JOIN NM_GPROT G ON G.COD_EMPR = alias.COD_EMPR AND G.COD_GPRO = alias.COD_GPRO"
-        " JOIN NM_PERIO R ON R.COD_EMPR = alias.COD_EMPR AND R.COD_PARE = G.COD_PARE"
+        " LEFT JOIN NM_GPROT G ON G.COD_EMPR = alias.COD_EMPR AND G.COD_GPRO = alias.COD_GPRO"
+        " LEFT JOIN NM_PERIO R ON R.COD_EMPR = alias.COD_EMPR AND R.COD_PARE = G.COD_PARE"
         " AND alias.fec_acum between R.FEC_DESD and R.FEC_HAST";
-    query.columns += period;
+    query.columns += {"R.NUM_PERI", "COALESCE(R.FEC_DESD, :PFECDESD) AS FEC_DESD",
+                      "COALESCE(R.FEC_HAST, :PFECHAST) AS FEC_HAST"};
     query.groupBy += period;
-    query.orderBy = kContract + period + query.orderBy.mid(kContract.size());
+    query.orderBy = kContract + QStringList{"R.NUM_PERI NULLS LAST", "R.FEC_DESD", "R.FEC_HAST"} +
+                    query.orderBy.mid(kContract.size());
 }
 
 QString DateColumn(DateTime date, const char* name) {
@@ -109,6 +104,7 @@ Branch StandardSlipOver(const ReportRun& run, ReportQuery query, bool byPeriods)
 
 }  // namespace
 
+// Printed once, also when "Página" is ticked: the slip reads that box itself and puts one slip on a page.
 Branch StandardSlip(const ReportRun& run) {
     const SClientDataSet& settings = run.data.QryPeConfi;
     if (settings["AGR_CONC"].AsString() == "S" && settings["COD_PROT"].IsNull())
@@ -124,12 +120,6 @@ Branch StandardSlip(const ReportRun& run) {
     ReportQuery query = grouped ? GroupedLines() : UngroupedLines();
     if (const int prototype = GroupingPrototype(run); prototype != 0) ShowUnderAccumulators(query, prototype);
     return StandardSlipOver(run, query, run.form.ChckBXPeriodo->isChecked());
-}
-
-Branch StandardSlipByPage(const ReportRun& run) {
-    if (!run.form.ChckBxListados7Page->isChecked()) return {};
-    const bool grouped = run.form.CBAgruparConceptosstandar->isChecked();
-    return StandardSlipOver(run, grouped ? GroupedPageLines() : UngroupedLines(), false);
 }
 
 Branch SlipWithRemarks(const ReportRun& run) {

@@ -135,7 +135,7 @@ Branch SummaryByCostCentre(const ReportRun& run) {
     Branch branch{.query = Sums(run.WithThirdParty(keys), keys),
                   .signatureSection = "RptNomina11",
                   .report = "frxRptRep11"};
-    branch.query.homologated = TSindicatos::DebeHomologar(run.data);
+    branch.query.homologated = TSindicatos::DebeHomologar(run.screen);
     if (branch.query.homologated) branch.query.groupBy << kShownConcept;
     if (run.screen.UsesCustomerSummaries()) {
         branch.prepare = [&run] {
@@ -161,7 +161,7 @@ Branch GeneralSummary(const ReportRun& run) {
         "¿Desea mostrar el número total de registros seleccionados?", run.screen.MessageCaption());
     run.catalogue.gInCountEmpl = CountDistinct(run, "cod_empl", "NUM_EMPL");
 
-    const bool homologated = TSindicatos::DebeHomologar(run.data);
+    const bool homologated = TSindicatos::DebeHomologar(run.screen);
     Branch branch = run.screen.UsesCustomerSummaries() ? CustomerGeneralSummary(run, homologated)
                                                        : PlainGeneralSummary(run, homologated);
     if (run.form.ChckBxExporExcelRGN->isChecked()) {
