@@ -127,7 +127,7 @@ TEST_P(ApplicationServer, NamesAreOrderedInSpanishOrTheServerSaysWhyNot) {
     if (GetParam() == Engine::Sqlite) return;
     // As in a server built without ICU.
     database.Execute("DROP COLLATION pg_catalog.\"es-x-icu\"");
-    EXPECT_THAT([&] { database.Rows(names); }, FailsWith("no ordena nombres en español"));
+    EXPECT_THAT([&] { database.Rows(names + " DESC"); }, FailsWith("no ordena nombres en español"));
 }
 
 TEST_P(ApplicationServer, ADatabaseInUseIsNeverOverwritten) {
