@@ -25,7 +25,7 @@ TDtmNmPreno::TDtmNmPreno(Application& host) : application(host) {
 }
 
 void TDtmNmPreno::DtmNmPrenoCreate() {
-    QryNmPreno.SetCommandText(ScreenStatement(QryNmPreno.SMainTable));
+    QryNmPreno.SetCommandText(OrderedScreenStatement(QryNmPreno.SMainTable));
     gRegReporte = CargarCatalogoReportes();
     gStCodUsuaAux = application.session.gStCodiUsua;
     gStQryHicar = QryNmHicar.CommandText();

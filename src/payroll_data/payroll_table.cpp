@@ -43,4 +43,8 @@ QString ScreenStatement(const QString& table) {
     return kSelectList + ("FROM " + table + " N\r\n");
 }
 
+QString OrderedScreenStatement(const QString& table) {
+    return ScreenStatement(table) + kScreenOrder + "\r\n";
+}
+
 }  // namespace zolmar::vexora

@@ -1,5 +1,6 @@
 #include "query_screen/base_statement.h"
 
+#include "payroll_data/payroll_table.h"
 #include "platform/runtime/sql_text.h"
 
 namespace zolmar::vexora {
@@ -42,6 +43,7 @@ constexpr const char* kBaseStatement = R"( SELECT N.COD_EMPR, N.RMT_NOMI,
  LEFT JOIN NM_CONTR ON N.COD_EMPR = NM_CONTR.COD_EMPR AND N.COD_EMPL = NM_CONTR.COD_EMPL AND
  N.NRO_CONT = NM_CONTR.NRO_CONT
  LEFT JOIN BI_EMPLE ON N.COD_EMPR = BI_EMPLE.COD_EMPR AND N.COD_EMPL = BI_EMPLE.COD_EMPL
+ %4
 )";
 
 constexpr const char* kSignedAmount =
@@ -59,7 +61,7 @@ constexpr const char* kEmployeeDocument = R"( CASE B.TIP_DOCU
 
 QString BaseStatementOver(const QString& table, bool storedEmployeeCode) {
     return QString(kBaseStatement)
-        .arg(storedEmployeeCode ? "N.COD_EMPL," : kEmployeeMarker, kSignedAmountMarker, table);
+        .arg(storedEmployeeCode ? "N.COD_EMPL," : kEmployeeMarker, kSignedAmountMarker, table, kScreenOrder);
 }
 
 QString ExpandExportMarkers(const QString& statement) {

@@ -127,7 +127,7 @@ void TFrmNmPreno::ComboBox1Change() {
         rows_.SMainTable = TableOfIndex(TableIndex()).name;
         data_.gTablaUsadaA = TableOfIndex(TableIndex()).letter;
     }
-    rows_.SetCommandText(ScreenStatement(rows_.SMainTable));
+    rows_.SetCommandText(OrderedScreenStatement(rows_.SMainTable));
     BaseStatement = BaseStatementOver(rows_.SMainTable, ShowsStoredEmployeeCode());
     DBQbe1->SetDataSet(&rows_);
     DBQbe1->Inicializar(UsuaAudi());

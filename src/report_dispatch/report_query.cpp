@@ -43,7 +43,20 @@ void ReportQueries::Open(const ReportQuery& query, SClientDataSet& target) const
 }
 
 QString ReportQueries::OrderOf(const ReportQuery& query) const {
-    return query.orderBy.isEmpty() ? QString() : " order by " + List(query.orderBy);
+    return query.orderBy.isEmpty() ? QString() : " order by " + List(TotalOrder(query));
+}
+
+// Rows that tie on the report's own order follow their date and then their key, so that every
+// engine and every run print them alike. A group's key is what it is grouped by; the rows of a
+// distinct query tie only where they are equal.
+QStringList ReportQueries::TotalOrder(const ReportQuery& query) {
+    QStringList order = query.orderBy;
+    if (query.distinct) return order;
+    QStringList key = query.groupBy.isEmpty() ? QStringList{"fec_acum", "row_guid"} : query.groupBy;
+    if (key.removeAll("fec_acum") > 0) key.prepend("fec_acum");
+    for (const QString& column : key)
+        if (!order.contains(column, Qt::CaseInsensitive)) order << column;
+    return order;
 }
 
 QString ReportQueries::Resolve(const QString& text) const {

@@ -36,12 +36,13 @@ public:
     // Leaves `target` closed on the statement without its order, and with all its parameters set.
     void Build(const ReportQuery& query, SClientDataSet& target) const;
     void Open(const ReportQuery& query, SClientDataSet& target) const;
-    // " order by …"; empty when the query has no order.
+    // " order by …", which leaves no two rows tied; empty when the query has no order.
     QString OrderOf(const ReportQuery& query) const;
     // "nm_preno"
     QString Table() const { return prefix_.left(prefix_.size() - 1); }
 
 private:
+    static QStringList TotalOrder(const ReportQuery& query);
     QString Resolve(const QString& text) const;
     QString List(const QStringList& items) const;
 

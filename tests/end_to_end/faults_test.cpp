@@ -231,6 +231,32 @@ TEST_P(Faults, EditingARowThatTheOtherDeletedIsRefused) {
     EXPECT_TRUE(Rows().IsEmpty());
 }
 
+TEST_P(Faults, APostThatWaitsTooLongForAnotherUsersWorkSaysSoAndKeepsTheEdit) {
+    if (GetParam() == Engine::Sqlite)
+        GTEST_SKIP() << "SQLite waits for a whole file, and the driver's own time";
+    database.Execute("ALTER DATABASE " + database.Value("SELECT current_database()").AsString() +
+                     " SET lock_timeout = '50ms'");
+    Load();
+    Choose(Form(), sample::kManager);
+    // Another clerk's long approval holds the row.
+    Database other(database.Alias());
+    other.Begin();
+    other.Execute("UPDATE NM_PRENO SET IND_PR12 = 'S' WHERE ROW_GUID = :fila", {Rows()["ROW_GUID"].Value()});
+
+    EditRow(Rows());
+    Trigger("nbPost");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Una operación de otro usuario tiene ocupado el registro. Intente de "
+                            "nuevo en un momento."));
+    EXPECT_TRUE(Rows().Editing());
+    EXPECT_EQ(Rows()["VAL_ACUM"].Value(), 777);
+
+    other.Commit();
+    Trigger("nbPost");
+    EXPECT_FALSE(Rows().Editing());
+    EXPECT_EQ(Count("NM_PRENO WHERE IND_PR12 = 'S' AND " + kEdited), 1);
+}
+
 TEST_P(Faults, AReportSeesOneStateAndTheNextOneSeesTheNew) {
     Load();
     Choose(Form(), sample::kClerk);

@@ -222,6 +222,43 @@ TEST_P(Listings, OnlyTheChosenPaymentFormsAreListed) {
     }
 }
 
+TEST_P(Listings, AlphabeticalMeansInSpanishOrderWhateverTheEngine) {
+    // In Spanish order: an accent doesn't move a letter, Ñ follows N, and case doesn't count.
+    const QStringList surnames{"ÁLVAREZ", "BARRERA", "CÁRDENAS", "CASTAÑO", "de la Cruz", "DURÁN",
+                               "PENZO",   "PEÑA",    "PEZ",      "ÚSUGA",   "ZAPATA"};
+    const std::vector<VariantArray> employees = database.Rows(
+        "SELECT DISTINCT cod_empl FROM nm_preno WHERE cod_empr = 1 AND fec_acum >= '2026-03-01' ORDER BY 1");
+    ASSERT_GE(std::ssize(employees), std::ssize(surnames));
+    // Backwards, so that no order by code could pass for the right one.
+    for (int at = 0; at < std::ssize(surnames); ++at)
+        database.Execute(
+            "UPDATE bi_emple SET ape_empl = :a, nom_empl = 'ORDEN' WHERE cod_empr = 1 AND cod_empl = :e",
+            {surnames[at], employees[std::ssize(surnames) - 1 - at][0]});
+    // One cost centre, within which the listing by centre orders the names.
+    database.Execute(
+        "UPDATE nm_preno SET cod_ccos = (SELECT MIN(cod_ccos) FROM nm_preno) WHERE cod_empr = 1");
+    Open({});
+    const struct {
+        QString report;
+        QStringList boxes;
+        Choices choose;
+    } cases[] = {
+        {"frxRptRpreA", {"ChckBxAlfabetico"}, [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }},
+        {"frxRptRep16", {"ChckBxListados3"}, [](TFrmRep& form) { form.RgrOrden->SetItemIndex(1); }},
+    };
+    for (const auto& listing : cases) {
+        SCOPED_TRACE(listing.report.toStdString());
+        const QString text = Print(listing.report, listing.boxes, listing.choose);
+        QStringList printed;
+        for (const QString& line : text.split(u'\n'))
+            for (const QString& surname : surnames)
+                if ((line.contains(surname + " ORDEN") || line.contains("ORDEN " + surname)) &&
+                    !printed.contains(surname))
+                    printed << surname;
+        EXPECT_EQ(printed, surnames) << text.left(3000).toStdString();
+    }
+}
+
 TEST_P(Listings, ChecksFindTheOddCasesOfTheSample) {
     Open({});
     const Choices everyContract = [](TFrmRep& form) { form.ZSDBQbe4->Zquery(); };

@@ -12,8 +12,9 @@ TEST_P(DataModule, StartsClosedAndOpensNothingUntilConnected) {
     TDtmNmPreno fresh(application);
     EXPECT_EQ(fresh.DataSets().size(), 85u);
     EXPECT_EQ(fresh.QryNmPreno.Fields().size(), 104u);
-    EXPECT_EQ(fresh.QryNmPreno.SQL().size(), 19);
-    EXPECT_TRUE(fresh.QryNmPreno.CommandText().endsWith("N.ROW_GUID\r\nFROM NM_PRENO N\r\n"));
+    EXPECT_EQ(fresh.QryNmPreno.SQL().size(), 20);
+    EXPECT_TRUE(fresh.QryNmPreno.CommandText().endsWith(
+        "N.ROW_GUID\r\nFROM NM_PRENO N\r\nORDER BY N.FEC_ACUM, N.ROW_GUID\r\n"));
     EXPECT_EQ(fresh.FindDataSet(u"qrynmpreno"), &fresh.QryNmPreno);
     EXPECT_EQ(fresh.gStCodUsuaAux, "ADMIN");
     EXPECT_THAT(fresh.gStQryHicar, HasText("NM_HICAR"));

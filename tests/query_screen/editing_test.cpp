@@ -36,6 +36,28 @@ TEST_P(Editing, FilterValueSelectsExactlyTheRowsThatHoldIt) {
     EXPECT_EQ(Form().LblFiltro->text(), "Filtrado por Observaciones");
 }
 
+TEST_P(Editing, RowsComeByDateThenKeyAndARefreshAfterAnEditLeavesThemInPlace) {
+    Load();
+    const auto shown = [&] {
+        std::vector<std::pair<qint64, QString>> keys;
+        for (int row = 0; row < Rows().RecordCount(); ++row)
+            keys.emplace_back(Rows().ValueAt(row, Rows()["FEC_ACUM"]).AsDateTime().Seconds(),
+                              Rows().ValueAt(row, Rows()["ROW_GUID"]).AsString());
+        return keys;
+    };
+    const auto before = shown();
+    ASSERT_GT(before.size(), 100u);
+    EXPECT_TRUE(std::ranges::adjacent_find(before, std::greater_equal{}) == before.end());
+    // PostgreSQL writes the changed row after all the others.
+    Rows().First();
+    Rows().Edit();
+    Rows()["VAL_ACUM"].SetValue(777);
+    Rows().Post();
+    Trigger("nbRefresh");
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(Rows().ValueAt(0, Rows()["VAL_ACUM"]), 777);
+}
+
 TEST_P(Editing, OnlyVisibleRowsAreComputed) {
     Load("A");
     int computed = 0;

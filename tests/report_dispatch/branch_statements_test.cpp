@@ -246,6 +246,46 @@ TEST_P(BranchStatements, OnlyTheUnionsRepresentativeGetsItsCodes) {
     }
 }
 
+TEST_P(BranchStatements, LinesThatTieOnTheirOrderFollowTheirDate) {
+    Enter({kMainCompany, "P"});
+    const DateTime secondHalf(day.Year(), day.Month(), 16);
+    SetDates(DateToStr(DateTime(day.Year(), day.Month(), 1)), DateToStr(day));
+    // PostgreSQL puts a changed row after the others, so the later fortnight now comes first.
+    database.Execute("UPDATE nm_preno SET obs_erva = obs_erva WHERE fec_acum < :d", {secondHalf});
+    const struct {
+        Variation variation;
+        QStringList order;  // the report's own
+    } cases[] = {
+        {{"ChckBxListados7", "frxRptRep03"}, {"cod_empl", "nro_cont", "cod_ccos", "cod_conc", "sec_conc"}},
+        {{"ChckBxListados7 CBAgruparConceptosstandar", "frxRptRep03"},
+         {"cod_empl", "nro_cont", "cod_acum", "cod_conc"}},
+        {{"ChckBxControl3", "frxRptRep18"}, {"cod_empl", "nro_cont", "cod_conc"}},
+        {{"ChckBxControl6", "frxRptRep27"}, {"cod_empl", "nro_cont", "cod_conc"}},
+        {{"ChbDespHonduras", "frxRptRep36"}, {"cod_empl", "nro_cont", "cod_ccos", "cod_conc"}},
+    };
+    for (const auto& [variation, order] : cases) {
+        SCOPED_TRACE(variation.boxes.toStdString());
+        Choose(variation);
+        int ties = 0;
+        atOutput = [&] {
+            SClientDataSet& rows = Data().QryReportes;
+            const auto tied = [&](int row) {
+                for (const QString& column : order)
+                    if (rows.ValueAt(row, rows[column]) != rows.ValueAt(row - 1, rows[column])) return false;
+                return true;
+            };
+            const auto date = [&](int row) { return rows.ValueAt(row, rows["fec_acum"]).AsDateTime(); };
+            for (int row = 1; row < rows.RecordCount(); ++row) {
+                if (!tied(row)) continue;
+                ++ties;
+                EXPECT_LE(date(row - 1).Seconds(), date(row).Seconds()) << "row " << row;
+            }
+        };
+        EXPECT_EQ(Accept().join(u' '), variation.reports);
+        EXPECT_GT(ties, 0);
+    }
+}
+
 TEST_P(BranchStatements, NamesakesAreNotInterleaved) {
     database.Execute("UPDATE bi_emple SET nom_empl = 'ANA', ape_empl = 'DIAZ'");
     Enter({kMainCompany, "P"});

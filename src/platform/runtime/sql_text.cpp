@@ -128,6 +128,10 @@ QString Quote(QStringView text) {
     return u'\'' + text.toString().replace(u'\'', "''") + u'\'';
 }
 
+QString AsName(const QString& column) {
+    return column + " COLLATE " + kNameCollation;
+}
+
 QString Literal(const Variant& value) {
     switch (value.Kind()) {
         case Variant::Type::Empty:

@@ -13,6 +13,11 @@ namespace zolmar::sql_text {
 QString Quote(QStringView text);
 // A value as a statement writes it: 12.5, 'text', TO_DATE('…', 'YYYY-MM-DD HH24:MI:SS') or NULL.
 QString Literal(const Variant& value);
+// "ape_empl COLLATE SPANISH": a column of people's names, ordered as a Spanish reader expects
+// (an accent doesn't move a letter, Ñ follows N, case is a last resort) on every engine.
+QString AsName(const QString& column);
+// The collation that AsName writes. Each engine's layer gives it that meaning.
+inline constexpr const char* kNameCollation = "SPANISH";
 
 // The statement with the inside of every literal blotted out by U+0001. Positions stay the same,
 // so a regular expression can be matched here and its offsets used on the statement.

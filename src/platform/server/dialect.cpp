@@ -71,10 +71,21 @@ QString LimitRows(const QString& sql) {
     return halves.join("\nUNION ALL\n");
 }
 
+// SQLite has the collation registered under its own name.
+QString CollateNames(const QString& sql, Engine engine) {
+    static const QRegularExpression kNames(QString(R"(\bCOLLATE\s+%1\b)").arg(sql_text::kNameCollation),
+                                           kOptions);
+    if (engine == Engine::Sqlite) return sql;
+    return Replace(sql, kNames, [](const QStringList&) -> QString {
+        return QString("COLLATE \"%1\"").arg(kPostgresNameCollation);
+    });
+}
+
 }  // namespace
 
 NativeStatement Translate(const QString& statement, Engine engine) {
-    const QString sql = LimitRows(DropBlankDates(FoldDates(KeepOwnBlocks(statement), engine)));
+    const QString sql =
+        CollateNames(LimitRows(DropBlankDates(FoldDates(KeepOwnBlocks(statement), engine))), engine);
     NativeStatement native;
     QString text;
     qsizetype copied = 0;

@@ -12,6 +12,9 @@ struct NativeStatement {
     QStringList parameters;  // the name behind each numbered place
 };
 
+// ICU's Spanish, which PostgreSQL has when it is built with ICU, whatever the database's locale.
+inline constexpr const char* kPostgresNameCollation = "es-x-icu";
+
 // Keeps the {IF ORA} blocks, drops the {IF MSSQL} ones, and rewrites what the engine lacks.
 NativeStatement Translate(const QString& statement, Engine engine);
 

@@ -73,7 +73,8 @@ Table Payroll(const QString& name) {
          {Text(40), "str_res6"},
          {Text(255), "obs_erva"},
          {Text(64), "row_guid!"}},
-        {"cod_empr, fec_acum", kContractKey + ", fec_acum"}};
+        // The first serves the screen's order as well.
+        {"cod_empr, fec_acum, row_guid", kContractKey + ", fec_acum"}};
 }
 
 // Users, programs, and what the suite records of their work.

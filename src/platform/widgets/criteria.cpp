@@ -98,8 +98,13 @@ QString Narrow(const QString& statement, const QStringList& conditions, const QS
     if (!conditions.isEmpty() && IndexOfClause(own, "OR") >= 0) own = "(" + own + ")";
 
     const QStringList all = own.isEmpty() ? conditions : QStringList{own} + conditions;
+    QString order = ownOrder;
+    if (!orderBy.isEmpty()) {
+        const qsizetype by = ownOrder.indexOf("BY", 0, Qt::CaseInsensitive);
+        order = "ORDER BY " + orderBy + (ownOrder.isEmpty() ? QString() : ", " + Trim(ownOrder.mid(by + 2)));
+    }
     QStringList clauses{TrimRight(head), all.isEmpty() ? QString() : "WHERE " + all.join(" and "), grouping,
-                        orderBy.isEmpty() ? ownOrder : "ORDER BY " + orderBy};
+                        order};
     clauses.removeAll(QString());
     return clauses.join(" \r\n") + " \r\n";
 }

@@ -35,7 +35,8 @@ QString ColumnExpression(const QString& statement, const QString& field);
 // "(N.COD_CONC = 5)", for `column` "N.COD_CONC". Values are literals, not parameters.
 QString ConditionText(const QString& column, const Condition& condition);
 
-// Adds conditions to the statement's WHERE part and, when `orderBy` is not empty, replaces its order.
+// Adds conditions to the statement's WHERE part and, when `orderBy` is not empty, puts it before
+// the statement's own order, which then settles only the rows that tie on it.
 QString Narrow(const QString& statement, const QStringList& conditions, const QString& orderBy = {});
 
 }  // namespace zolmar

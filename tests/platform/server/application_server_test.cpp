@@ -1,6 +1,7 @@
 #include "platform/server/application_server.h"
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/sql_text.h"
 #include "platform/server/schema.h"
 #include "support/matchers.h"
 #include "support/test_database.h"
@@ -91,6 +92,42 @@ TEST_P(ApplicationServer, AChangeThatWouldHitTwoRowsHitsNone) {
         },
         FailsWith("2 registros"));
     EXPECT_EQ(database.Value("SELECT COUNT(*) FROM nm_inlog"), 2);
+}
+
+TEST_P(ApplicationServer, WorkThatGaveWayToAnotherUsersSaysSo) {
+    const auto gaveWay = FailsWith("Una operación de otro usuario tiene ocupado el registro");
+    if (GetParam() == Engine::Postgres) {
+        // A lock not had in time, a deadlock, a serialization failure.
+        for (const QString state : {"55P03", "40P01", "40001"})
+            EXPECT_THAT(
+                [&] {
+                    database.Execute("DO $$ BEGIN RAISE EXCEPTION 'canceling statement' USING ERRCODE = '" +
+                                     state + "'; END $$");
+                },
+                gaveWay)
+                << state.toStdString();
+        return;
+    }
+    // A reader whose state is no longer the newest can't write.
+    const auto reader = OpenSqlite(database.Alias(), OpenMode::Existing);
+    reader->Command("BEGIN");
+    RowSet rows;
+    reader->Prepare("SELECT COUNT(*) FROM gn_empre")->Run({}, rows);
+    database.Execute("UPDATE gn_empre SET nom_empr = 'OTRA'");
+    EXPECT_THAT([&] { reader->Command("UPDATE gn_empre SET nom_empr = 'MIA'"); }, gaveWay);
+}
+
+TEST_P(ApplicationServer, NamesAreOrderedInSpanishOrTheServerSaysWhyNot) {
+    const QString names =
+        "SELECT n FROM (SELECT 'PEZ' AS n UNION ALL SELECT 'PEÑA' UNION ALL SELECT 'de la Cruz' UNION ALL"
+        " SELECT 'ÁLVAREZ' UNION ALL SELECT 'PENZO') t ORDER BY " +
+        sql_text::AsName("n");
+    EXPECT_EQ(database.Rows(names),
+              (std::vector<VariantArray>{{"ÁLVAREZ"}, {"de la Cruz"}, {"PENZO"}, {"PEÑA"}, {"PEZ"}}));
+    if (GetParam() == Engine::Sqlite) return;
+    // As in a server built without ICU.
+    database.Execute("DROP COLLATION pg_catalog.\"es-x-icu\"");
+    EXPECT_THAT([&] { database.Rows(names + " DESC"); }, FailsWith("no ordena nombres en español"));
 }
 
 TEST_P(ApplicationServer, ADatabaseInUseIsNeverOverwritten) {

@@ -8,6 +8,10 @@
 namespace zolmar {
 
 enum class Engine { Sqlite, Postgres };
+
+// What a user is told when a statement waited too long for another user's work, or gave way to it.
+inline constexpr const char* kHeldByAnotherUser =
+    "Una operación de otro usuario tiene ocupado el registro. Intente de nuevo en un momento.";
 enum class OpenMode { Existing, Create };
 
 class DriverStatement {

@@ -6,6 +6,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/scope_exit.h"
 #include "platform/runtime/sql_text.h"
+#include "platform/server/dialect.h"
 #include "platform/server/drivers/driver.h"
 
 namespace zolmar {
@@ -41,8 +42,20 @@ FieldType TypeOf(Oid type) {
     }
 }
 
+// A lock not had in time, a deadlock and a serialization failure: another user's work came first.
+bool GaveWay(const QByteArray& state) {
+    return state == "55P03" || state == "40P01" || state == "40001";
+}
+
 [[noreturn]] void Fail(PGconn* connection, const PGresult* result) {
     const char* reason = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QByteArray state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    if (GaveWay(state)) throw Error(kHeldByAnotherUser);
+    if (state == "42704" && QByteArray(reason).contains(kPostgresNameCollation))
+        throw Error(
+            QString("Este servidor PostgreSQL no ordena nombres en español: le falta la intercalación "
+                    "%1, que trae cuando se instala con ICU")
+                .arg(kPostgresNameCollation));
     // A fatal error is the server's farewell, read before the connection is seen to be closed.
     const bool fatal =
         result && qstrcmp(PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED), "FATAL") == 0;
@@ -188,7 +201,10 @@ public:
         PQsetNoticeProcessor(
             connection_.get(), [](void*, const char*) {}, nullptr);
         Command(
-            "SET DateStyle = ISO; SET standard_conforming_strings = on; SET bytea_output = hex; SET jit = off; SET lock_timeout = '15s'");
+            "SET DateStyle = ISO; SET standard_conforming_strings = on; SET bytea_output = hex; SET jit = off");
+        // A lock is waited for 15 s, unless the address, the user, the database or the server says otherwise.
+        const Result timeout = Checked(connection_.get(), PQexec(connection_.get(), "SHOW lock_timeout"));
+        if (qstrcmp(PQgetvalue(timeout.get(), 0, 0), "0") == 0) Command("SET lock_timeout = '15s'");
     }
 
 private:

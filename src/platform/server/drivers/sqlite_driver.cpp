@@ -1,9 +1,11 @@
 #include <sqlite3.h>
 
+#include <QCollator>
 #include <QFileInfo>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/scope_exit.h"
+#include "platform/runtime/sql_text.h"
 #include "platform/server/drivers/driver.h"
 
 namespace zolmar {
@@ -12,6 +14,9 @@ namespace {
 constexpr int kBusyMilliseconds = 15'000;
 
 [[noreturn]] void Fail(sqlite3* database) {
+    // Another connection held the file for longer than the wait, or a snapshot here had gone stale.
+    if (const int code = sqlite3_errcode(database) & 0xff; code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw Error(kHeldByAnotherUser);
     throw Error(QString("Error de la base de datos: ") + sqlite3_errmsg(database));
 }
 
@@ -62,6 +67,42 @@ void Store(Column& column, int row, sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     StoreText(column, row, {text, static_cast<std::size_t>(sqlite3_value_bytes(value))});
 }
+
+// People's names in Spanish order, as PostgreSQL's ICU collation has them: where ICU sees no
+// difference the bytes decide, and trailing blanks count for nothing, as in a CHAR column.
+class NameCollation {
+public:
+    NameCollation() : collator_(QLocale(QLocale::Spanish, QLocale::Spain)) {}
+
+    static void Register(sqlite3* database) {
+        const auto compare = [](void* self, int leftSize, const void* left, int rightSize,
+                                const void* right) {
+            return static_cast<NameCollation*>(self)->Compare(Trimmed(left, leftSize),
+                                                              Trimmed(right, rightSize));
+        };
+        const auto destroy = [](void* self) { delete static_cast<NameCollation*>(self); };
+        auto collation = std::make_unique<NameCollation>();
+        if (sqlite3_create_collation_v2(database, sql_text::kNameCollation, SQLITE_UTF8, collation.get(),
+                                        compare, destroy) != SQLITE_OK)
+            Fail(database);
+        collation.release();
+    }
+
+private:
+    static QByteArrayView Trimmed(const void* text, int size) {
+        QByteArrayView bytes(static_cast<const char*>(text), size);
+        while (bytes.endsWith(' ')) bytes.chop(1);
+        return bytes;
+    }
+
+    int Compare(QByteArrayView left, QByteArrayView right) const {
+        if (const int order = collator_.compare(QString::fromUtf8(left), QString::fromUtf8(right)))
+            return order;
+        return left.compare(right);
+    }
+
+    QCollator collator_;
+};
 
 class SqliteStatement final : public DriverStatement {
 public:
@@ -139,6 +180,7 @@ public:
         database_.reset(opened);
         if (result != SQLITE_OK) Fail(opened);
         sqlite3_busy_timeout(opened, kBusyMilliseconds);
+        NameCollation::Register(opened);
         // LIKE and double quotes behave as on the other engines. The query finds a damaged file now.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         Command(
