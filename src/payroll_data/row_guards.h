@@ -21,6 +21,15 @@ public:
     void QryNmPrenoBeforeDelete();
     void QryNmPrenoAfterScroll();
 
+    // Refuses the deletion of the current row: without the delete permission, of the user's own
+    // record, approved, or of a closed period.
+    void RequireDeletable();
+    // Refuses the deletion of the whole selection when any of its rows may not go, and makes that
+    // row the current one. The periods are read once for the check, and that reading stands for
+    // the deletions that follow until ForgetSelection.
+    void RequireSelectionDeletable();
+    void ForgetSelection() { periodsHeld_ = false; }
+
 private:
     void AttachHandlers();
     void Stamp(const QString& mark);
@@ -28,8 +37,10 @@ private:
     void CheckPeriod();
     void ShowManualMark();
     void DeleteSalaryNovelties();
+    void EndApproval();
 
     TDtmNmPreno& data_;
+    bool periodsHeld_ = false;
 };
 
 }  // namespace zolmar::vexora
