@@ -18,6 +18,12 @@ bool IsApproved(const SClientDataSet& row) {
     return Trim(row["IND_PR12"].AsString()) == "S";
 }
 
+// Rows of one contract on one day lie in one period.
+QString ContractDay(const SClientDataSet& row) {
+    return row["COD_EMPL"].AsString() + u'/' + row["NRO_CONT"].AsString() + u'/' +
+           row["FEC_ACUM"].AsDateTime().ToIso();
+}
+
 void FillIfEmpty(Field& field, const Field& source) {
     if (field.IsNull()) field.SetValue(source.AsFloat());
 }
@@ -89,6 +95,7 @@ void RowGuards::RequireDeletable() {
 
 void RowGuards::RequireSelectionDeletable() {
     SClientDataSet& rows = data_.QryNmPreno;
+    ForgetSelection();
     ReadPeriods(data_);
     periodsHeld_ = true;
     std::exception_ptr refusal;
@@ -107,9 +114,14 @@ void RowGuards::RequireSelectionDeletable() {
         }
     }
     if (!refusal) return;
-    periodsHeld_ = false;
+    ForgetSelection();
     rows.MoveTo(position - 1);
     std::rethrow_exception(refusal);
+}
+
+void RowGuards::ForgetSelection() {
+    periodsHeld_ = false;
+    openAsHeld_.clear();
 }
 
 void RowGuards::QryNmPrenoAfterScroll() {
@@ -148,9 +160,12 @@ void RowGuards::CheckPeriod() {
     SClientDataSet& row = data_.QryNmPreno;
     RequeryForContract(data_.QryNmContr, row);
     if (data_.QryNmContr.IsEmpty()) return;
+    const bool remembers = periodsHeld_ && !row.Editing();
+    if (remembers && openAsHeld_.contains(ContractDay(row))) return;
     const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
     if (!periodsHeld_) ReadPeriods(data_);
     RequireOpenPeriod(data_, row["FEC_ACUM"].AsDateTime());
+    if (remembers) openAsHeld_.insert(ContractDay(row));
     if (!row.Editing()) return;
     FillIfEmpty(row["PER_ACUM"], data_.QryNmPerio["num_peri"]);
     FillIfEmpty(row["MES_ACUM"], data_.QryNmPerio["num_mese"]);

@@ -1,6 +1,8 @@
 // The defaults, stamps and guards of a payroll row, and what follows it on the screen.
 #pragma once
 
+#include <QSet>
+
 #include "platform/data/client_dataset.h"
 
 namespace zolmar::vexora {
@@ -28,7 +30,7 @@ public:
     // row the current one. The periods are read once for the check, and that reading stands for
     // the deletions that follow until ForgetSelection.
     void RequireSelectionDeletable();
-    void ForgetSelection() { periodsHeld_ = false; }
+    void ForgetSelection();
 
 private:
     void AttachHandlers();
@@ -41,6 +43,8 @@ private:
 
     TDtmNmPreno& data_;
     bool periodsHeld_ = false;
+    // The contracts and dates found open in that reading, which the rows of a run share.
+    QSet<QString> openAsHeld_;
 };
 
 }  // namespace zolmar::vexora
