@@ -41,7 +41,8 @@ void Run(const CommandLine& options) {
     const QString alias = options.Required("database");
     const SampleSize size = SizeOf(options);
     const QString password = qEnvironmentVariable("ZOLMAR_PASSWORD");
-    if (password.isEmpty()) throw Error("Ponga en ZOLMAR_PASSWORD la contraseña que tendrá el usuario ADMIN");
+    if (password.trimmed().isEmpty())
+        throw Error("Ponga en ZOLMAR_PASSWORD la contraseña que tendrá el usuario ADMIN");
 
     Create(alias, size, HashPassword(password));
     std::cout << "Nómina de ejemplo creada. Empresa 1, usuario ADMIN; empleados: " << size.employees

@@ -19,6 +19,10 @@ int ParentGroup(TDtmNmPreno& data) {
 
 }  // namespace
 
+void ReadPeriods(TDtmNmPreno& data) {
+    data.QryNmPerio.Reopen({data.Company()});
+}
+
 void RequireOpenPeriod(TDtmNmPreno& data, DateTime date) {
     SClientDataSet& periods = data.QryNmPerio;
     periods.SetFilter(QString("cod_pare = %1 and fec_hast >= '%2' and fec_desd <= '%2'")

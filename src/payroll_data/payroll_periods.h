@@ -7,6 +7,9 @@ namespace zolmar::vexora {
 
 class TDtmNmPreno;
 
+// Reads the company's periods into QryNmPerio again, for another user may have closed one since.
+void ReadPeriods(TDtmNmPreno& data);
+
 // Narrows QryNmPerio to the period that holds the date for the contract in QryNmContr. A closed
 // period is an Error, and so is a contract whose prototype group has no calendar.
 void RequireOpenPeriod(TDtmNmPreno& data, DateTime date);

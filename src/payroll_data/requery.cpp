@@ -36,9 +36,9 @@ void OpenStatement(SClientDataSet& dataSet, const QString& statement,
     OpenWith(dataSet, values);
 }
 
-void RequeryForContract(SClientDataSet& lookUp, const SClientDataSet& row) {
-    ReConsultarQry(lookUp,
-                   {row["cod_empr"].AsInteger(), row["cod_empl"].AsFloat(), row["nro_cont"].AsString()});
+void RequeryForContract(SClientDataSet& lookUp, const SClientDataSet& row, bool force) {
+    ReConsultarQry(
+        lookUp, {row["cod_empr"].AsInteger(), row["cod_empl"].AsFloat(), row["nro_cont"].AsString()}, force);
 }
 
 bool IsOnContract(const SClientDataSet& lookUp, int company, double employee, const QString& contract) {

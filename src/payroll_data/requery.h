@@ -21,7 +21,7 @@ void OpenStatement(SClientDataSet& dataSet, const QString& statement,
                    std::initializer_list<NamedValue> values = {});
 
 // Brings QryNmContr, or another look-up by company, employee and contract, to those of the row.
-void RequeryForContract(SClientDataSet& lookUp, const SClientDataSet& row);
+void RequeryForContract(SClientDataSet& lookUp, const SClientDataSet& row, bool force = false);
 
 // Whether the look-up's current row is of that contract.
 bool IsOnContract(const SClientDataSet& lookUp, int company, double employee, const QString& contract);

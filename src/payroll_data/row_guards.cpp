@@ -5,12 +5,24 @@
 #include "payroll_data/payroll_periods.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/scope_exit.h"
+#include "platform/runtime/text.h"
 #include "platform/suite/tree_data_module.h"
 
 namespace zolmar::vexora {
 namespace {
 
 const QString kNotPermitted = "Usuario no tiene permiso para realizar este movimiento";
+const QString kApproved = "Registro Aprobado, Debe Reversar Su Aprobación Antes de Borrarlo!!!";
+
+bool IsApproved(const SClientDataSet& row) {
+    return Trim(row["IND_PR12"].AsString()) == "S";
+}
+
+// Rows of one contract on one day lie in one period.
+QString ContractDay(const SClientDataSet& row) {
+    return row["COD_EMPL"].AsString() + u'/' + row["NRO_CONT"].AsString() + u'/' +
+           row["FEC_ACUM"].AsDateTime().ToIso();
+}
 
 void FillIfEmpty(Field& field, const Field& source) {
     if (field.IsNull()) field.SetValue(source.AsFloat());
@@ -51,9 +63,13 @@ void RowGuards::QryNmPrenoAfterEdit() {
 
 void RowGuards::QryNmPrenoBeforePost() {
     if (IsOwnRecord()) throw Error(kNotPermitted);
+    SClientDataSet& row = data_.QryNmPreno;
+    // Asked afresh, for a row must not be posted to a contract that another user has just removed.
+    RequeryForContract(data_.QryNmContr, row, true);
+    if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
     // The date's own rule checks nothing when the date is given before the employee.
     CheckPeriod();
-    SClientDataSet& row = data_.QryNmPreno;
+    if (row.State() == DataSetState::Edit && IsApproved(row)) EndApproval();
     FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
     FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
     row["EST_LOGA"].SetValue("M");
@@ -66,8 +82,46 @@ void RowGuards::QryNmPrenoAfterCancel() {
 }
 
 void RowGuards::QryNmPrenoBeforeDelete() {
-    if (IsOwnRecord()) throw Error(kNotPermitted + ".");
+    RequireDeletable();
     if (data_.QryNmPreno["COD_CONC"].Value() == data_.QryNmParco["cod_suel"].Value()) DeleteSalaryNovelties();
+}
+
+void RowGuards::RequireDeletable() {
+    if (data_.application.session.gpStPerBor == "N") throw Error("Usuario No Tiene Permiso De Borrado");
+    if (IsOwnRecord()) throw Error(kNotPermitted + ".");
+    if (IsApproved(data_.QryNmPreno)) throw Error(kApproved);
+    CheckPeriod();
+}
+
+void RowGuards::RequireSelectionDeletable() {
+    SClientDataSet& rows = data_.QryNmPreno;
+    ForgetSelection();
+    ReadPeriods(data_);
+    periodsHeld_ = true;
+    std::exception_ptr refusal;
+    int position = 0;
+    {
+        const ControlsPause frozen(rows);
+        const ScopeExit reattach(
+            [&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
+        for (; position < rows.RecordCount() && !refusal; ++position) {
+            rows.MoveTo(position);
+            try {
+                RequireDeletable();
+            } catch (...) {
+                refusal = std::current_exception();
+            }
+        }
+    }
+    if (!refusal) return;
+    ForgetSelection();
+    rows.MoveTo(position - 1);
+    std::rethrow_exception(refusal);
+}
+
+void RowGuards::ForgetSelection() {
+    periodsHeld_ = false;
+    openAsHeld_.clear();
 }
 
 void RowGuards::QryNmPrenoAfterScroll() {
@@ -83,7 +137,7 @@ void RowGuards::QryNmPrenoAfterScroll() {
 
 void RowGuards::AttachHandlers() {
     data_.names.AttachToRow();
-    data_.validation.AttachEmployeeRule();
+    data_.validation.AttachEmployeeRules();
 }
 
 void RowGuards::Stamp(const QString& mark) {
@@ -106,8 +160,12 @@ void RowGuards::CheckPeriod() {
     SClientDataSet& row = data_.QryNmPreno;
     RequeryForContract(data_.QryNmContr, row);
     if (data_.QryNmContr.IsEmpty()) return;
+    const bool remembers = periodsHeld_ && !row.Editing();
+    if (remembers && openAsHeld_.contains(ContractDay(row))) return;
     const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
+    if (!periodsHeld_) ReadPeriods(data_);
     RequireOpenPeriod(data_, row["FEC_ACUM"].AsDateTime());
+    if (remembers) openAsHeld_.insert(ContractDay(row));
     if (!row.Editing()) return;
     FillIfEmpty(row["PER_ACUM"], data_.QryNmPerio["num_peri"]);
     FillIfEmpty(row["MES_ACUM"], data_.QryNmPerio["num_mese"]);
@@ -115,6 +173,14 @@ void RowGuards::CheckPeriod() {
 
 void RowGuards::ShowManualMark() {
     data_.Screen().ShowManualRecord(data_.QryNmPreno["EST_LOGA"].AsString() == "M");
+}
+
+// Someone who may not approve must not leave a changed amount under another's approval.
+void RowGuards::EndApproval() {
+    SClientDataSet& row = data_.QryNmPreno;
+    row["IND_PR12"].SetValue("N");
+    row["FEC_RES4"].Clear();
+    row["STR_RES5"].Clear();
 }
 
 // This runs inside the transaction of the row's own deletion, so both happen or neither.

@@ -1,6 +1,8 @@
 // The defaults, stamps and guards of a payroll row, and what follows it on the screen.
 #pragma once
 
+#include <QSet>
+
 #include "platform/data/client_dataset.h"
 
 namespace zolmar::vexora {
@@ -21,6 +23,15 @@ public:
     void QryNmPrenoBeforeDelete();
     void QryNmPrenoAfterScroll();
 
+    // Refuses the deletion of the current row: without the delete permission, of the user's own
+    // record, approved, or of a closed period.
+    void RequireDeletable();
+    // Refuses the deletion of the whole selection when any of its rows may not go, and makes that
+    // row the current one. The periods are read once for the check, and that reading stands for
+    // the deletions that follow until ForgetSelection.
+    void RequireSelectionDeletable();
+    void ForgetSelection();
+
 private:
     void AttachHandlers();
     void Stamp(const QString& mark);
@@ -28,8 +39,12 @@ private:
     void CheckPeriod();
     void ShowManualMark();
     void DeleteSalaryNovelties();
+    void EndApproval();
 
     TDtmNmPreno& data_;
+    bool periodsHeld_ = false;
+    // The contracts and dates found open in that reading, which the rows of a run share.
+    QSet<QString> openAsHeld_;
 };
 
 }  // namespace zolmar::vexora

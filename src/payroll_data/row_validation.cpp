@@ -3,6 +3,7 @@
 #include "payroll_data/payroll_data_module.h"
 #include "payroll_data/payroll_periods.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/scope_exit.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/tree_data_module.h"
 
@@ -49,21 +50,43 @@ void RowValidation::AttachRules() {
         {"COD_CARG", &RowValidation::QryNmPrenoCOD_CARGValidate},
         {"COD_GPRO", &RowValidation::QryNmPrenoCOD_GPROValidate},
         {"COD_TERC", &RowValidation::QryNmPrenoCOD_TERCValidate},
+        {"RMT_NIVE", &RowValidation::QryNmPrenormt_niveValidate},
     };
     for (const auto& [name, rule] : rules) data_.QryNmPreno[name].OnValidate = std::bind_front(rule, this);
-    AttachEmployeeRule();
+    AttachEmployeeRules();
 }
 
-void RowValidation::AttachEmployeeRule() {
+void RowValidation::AttachEmployeeRules() {
     data_.QryNmPreno["COD_EMPL"].OnValidate = [this](Field& field) { QryNmPrenocod_emplValidate(field); };
+    data_.QryNmPreno["NRO_CONT"].OnValidate = [this](Field& field) { QryNmPrenonro_contValidate(field); };
 }
 
 void RowValidation::QryNmPrenocod_emplValidate(Field& field) {
     if (field.IsNull()) return;
     TakeEmployee(field);
-    if (IsContractInactive() && !data_.application.prompts.Confirm(
-                                    "El Contrato Seleccionado No se Encuentra Activo!!!\rDesea Continuar?"))
-        AbandonEdit();
+    ConfirmInactiveContract();
+}
+
+// Until the employee is given, the contract is checked with the employee.
+void RowValidation::QryNmPrenonro_contValidate(Field& field) {
+    SClientDataSet& row = data_.QryNmPreno;
+    if (copyingContract_ || row["COD_EMPL"].IsNull()) return;
+    if (IsBlank(field)) throw Error(kNoSuchContract);
+    ReConsultarQry(data_.QryNmContr,
+                   {row["COD_EMPR"].AsInteger(), row["COD_EMPL"].AsFloat(), field.AsString()});
+    if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
+    CopyContract();
+    ConfirmInactiveContract();
+}
+
+// A level of no tree leaves the codes alone; the screen tells the user when the level is typed.
+void RowValidation::QryNmPrenormt_niveValidate(Field& field) {
+    if (copyingContract_ || field.IsNull()) return;
+    const auto codes =
+        data_.Trees().LevelCodes(data_.Screen().Connection(), data_.Company(), field.AsInteger());
+    if (!codes) return;
+    for (int depth = 1; depth <= std::ssize(*codes); ++depth)
+        data_.QryNmPreno["COD_NIV" + QString::number(depth)].SetValue((*codes)[depth - 1]);
 }
 
 void RowValidation::TakeEmployee(const Field& field) {
@@ -76,8 +99,20 @@ void RowValidation::TakeEmployee(const Field& field) {
     const QString contract =
         IsBlank(row["NRO_CONT"]) ? DefaultContract(employee) : row["NRO_CONT"].AsString();
     ReConsultarQry(data_.QryNmContr, {company, employee, contract});
-    if (data_.QryNmContr.IsEmpty()) throw Error("Numero de Contrato NO Existe/Inactivo!!!");
-    for (const char* column : kContractColumns) row[column].SetValue(data_.QryNmContr[column].Value());
+    if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
+    CopyContract();
+}
+
+void RowValidation::CopyContract() {
+    const ScopeExit copied([this, was = std::exchange(copyingContract_, true)] { copyingContract_ = was; });
+    for (const char* column : kContractColumns)
+        data_.QryNmPreno[column].SetValue(data_.QryNmContr[column].Value());
+}
+
+void RowValidation::ConfirmInactiveContract() {
+    if (IsContractInactive() && !data_.application.prompts.Confirm(
+                                    "El Contrato Seleccionado No se Encuentra Activo!!!\rDesea Continuar?"))
+        AbandonEdit();
 }
 
 // On a new row the employee is typed before the contract.
@@ -132,6 +167,7 @@ void RowValidation::QryNmPrenofec_acumValidate(Field& field) {
     if (field.IsNull() || row["COD_EMPL"].IsNull()) return;
     RequeryForContract(data_.QryNmContr, row);
     if (data_.QryNmContr.IsEmpty()) return;
+    ReadPeriods(data_);
     RequireOpenPeriod(data_, field.AsDateTime());
     row["PER_ACUM"].SetValue(data_.QryNmPerio["num_peri"].AsInteger());
     row["MES_ACUM"].SetValue(data_.QryNmPerio["num_mese"].AsInteger());

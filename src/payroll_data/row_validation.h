@@ -7,17 +7,22 @@ namespace zolmar::vexora {
 
 class TDtmNmPreno;
 
+inline const QString kNoSuchContract = "Numero de Contrato NO Existe/Inactivo!!!";
+
 // A rule refuses a value by throwing; the dataset then puts the row back as it was.
 class RowValidation {
 public:
     explicit RowValidation(TDtmNmPreno& data) : data_(data) {}
 
     void AttachRules();
-    // The employee rule detaches itself when the user declines an inactive contract.
-    void AttachEmployeeRule();
+    // The rules of the employee and of the contract detach themselves when the user declines an
+    // inactive contract.
+    void AttachEmployeeRules();
 
 private:
     void QryNmPrenocod_emplValidate(Field& field);
+    void QryNmPrenonro_contValidate(Field& field);
+    void QryNmPrenormt_niveValidate(Field& field);
     void QryNmPrenotip_salaValidate(Field& field);
     void QryNmPrenotip_nomiValidate(Field& field);
     void QryNmPrenofec_acumValidate(Field& field);
@@ -33,11 +38,16 @@ private:
     void QryNmPrenoCOD_TERCValidate(Field& field);
 
     void TakeEmployee(const Field& field);
+    // From the contract in QryNmContr.
+    void CopyContract();
+    void ConfirmInactiveContract();
     QString DefaultContract(double employee);
     bool IsContractInactive();
     [[noreturn]] void AbandonEdit();
 
     TDtmNmPreno& data_;
+    // The contract's own columns are not checked again as they are copied from it.
+    bool copyingContract_ = false;
 };
 
 }  // namespace zolmar::vexora

@@ -42,6 +42,9 @@ void BtnLogBorRegistro(TDtmNmPreno& data, TfrmFormaMaestro& form) {
     log.Attach(rows, user);
     if (application.session.gpStPerBor == "N")
         return application.prompts.Warn("Usuario No Tiene Permiso De Borrado");
+    const ScopeExit forget([&data] { data.guards.ForgetSelection(); });
+    // All or nothing: a row that may not go keeps the others too, and nothing is asked.
+    if (rows.Active()) data.guards.RequireSelectionDeletable();
     if (application.prompts.Confirm("Realmente Desea Borrar Toda La Selección?", "Consulta Nómina"))
         DeleteAll(rows);
 }

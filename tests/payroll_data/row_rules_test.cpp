@@ -171,7 +171,7 @@ TEST_P(RowRules, TheOwnRecordRuleRefusesPostAndDelete) {
     payroll.Edit();
     EXPECT_THAT([&] { payroll.Post(); }, FailsWith("Usuario no tiene permiso"));
     EXPECT_TRUE(payroll.Editing());
-    prompts.answers = {true};
+    prompts.answers = {true, true};  // both contracts "1" are inactive
     Type({{"NRO_CONT", "1"}, {"COD_EMPL", kLuis}});
     EXPECT_THAT([&] { payroll.Post(); }, FailsWith("Usuario no tiene permiso")) << "nor handed to another";
     payroll.Cancel();

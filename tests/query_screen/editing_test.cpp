@@ -88,6 +88,117 @@ TEST_P(Editing, AmountAndConceptBringTheirCompanions) {
     EXPECT_EQ(Background("DBEdit16"), Qt::white);
 }
 
+TEST_P(Editing, ChangingAnApprovedRowTakesItsApprovalAway) {
+    database.Execute(
+        "UPDATE nm_preno SET ind_pr12 = 'S', fec_res4 = fec_acum, str_res5 = 'JEFE' WHERE cod_empr = 1 AND"
+        " cod_empl = :e",
+        {int{kPaidInCash}});
+    const QString approved =
+        "nm_preno WHERE cod_empr = 1 AND ind_pr12 = 'S' AND fec_res4 IS NOT NULL AND"
+        " str_res5 = 'JEFE'";
+    const int before = Count(approved);
+    Load();
+    GoTo(kPaidInCash);
+    Enter("DBEval_acum", "1500");
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(
+        (VariantArray{Stored("val_acum"), Stored("ind_pr12"), Stored("fec_res4"), Stored("str_res5")}),
+        ElementsAre(1500, "N", Variant::Null(), Variant::Null()));
+    EXPECT_EQ(Rows()["IND_PR12"].AsString(), "N");
+    EXPECT_EQ(Count(approved), before - 1) << "the other rows keep theirs";
+}
+
+TEST_P(Editing, ATypedContractIsOneOfTheEmployeesAndBringsItsPlace) {
+    Load();
+    GoTo(kTwoContracts);
+    const QString other = Rows()["NRO_CONT"].AsString().trimmed() == "1" ? "2" : "1";
+    const auto ofContract = [&](const QString& column) {
+        return database.Value("SELECT " + column +
+                                  " FROM nm_contr WHERE cod_empr = 1 AND cod_empl = :e AND"
+                                  " nro_cont = :n",
+                              {int{kTwoContracts}, other});
+    };
+    ASSERT_NE(Compare(ofContract("cod_ccos"), Rows()["COD_CCOS"].Value()), 0);
+    Enter("DBEnro_cont", "9");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Numero de Contrato NO Existe/Inactivo!!!"));
+    Enter("DBEnro_cont", other);
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    for (const QString column : {"nro_cont", "cod_ccos", "cod_cenp", "cod_tnom", "cod_niv6", "rmt_nive"})
+        EXPECT_EQ(Compare(Stored(column), ofContract(column)), 0) << column.toStdString();
+
+    database.Execute(
+        "UPDATE nm_contr SET ind_acti = 'I' WHERE cod_empr = 1 AND cod_empl = :e AND nro_cont = :n",
+        {int{kTwoContracts}, other == "1" ? "2" : "1"});
+    Enter("DBEnro_cont", other == "1" ? "2" : "1");
+    EXPECT_THAT(prompts.questions, ElementsAre(HasText("No se Encuentra Activo!!!")));
+    EXPECT_FALSE(Rows().Editing()) << "answered No";
+    EXPECT_EQ(Compare(Stored("nro_cont"), other), 0);
+}
+
+TEST_P(Editing, ARowWhoseContractIsGoneIsNotPosted) {
+    Load();
+    GoTo(kPaidInCash);
+    database.Execute("DELETE FROM nm_contr WHERE cod_empr = 1 AND cod_empl = :e", {int{kPaidInCash}});
+    Enter("DBEobs_erva", "SIN CONTRATO");
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Numero de Contrato NO Existe/Inactivo!!!"));
+    EXPECT_EQ(Count("nm_preno WHERE obs_erva = 'SIN CONTRATO'"), 0);
+}
+
+TEST_P(Editing, EachWayOfChoosingALevelBringsItsCodes) {
+    // The codes from the level up, read straight from the tree's table.
+    const auto codesOf = [&](int record) {
+        VariantArray codes(7, Variant::Null());
+        for (int level = record; level != 0;) {
+            const auto column = [&](const QString& name) {
+                return database.Value(
+                    "SELECT " + name + " FROM gn_anive WHERE cod_empr = 1 AND rmt_aniv = :r", {level});
+            };
+            codes.at(column("num_nive").AsInteger() - 1) = column("cod_nive");
+            level = column("rmt_ante").AsInteger();
+        }
+        return codes;
+    };
+    // The last of that depth, which no sample row is at.
+    const auto levelAt = [&](int depth) {
+        return database
+            .Value("SELECT MAX(rmt_aniv) FROM gn_anive WHERE cod_empr = 1 AND cod_arbo = 1 AND num_nive = :d",
+                   {depth})
+            .AsInteger();
+    };
+    Load();
+    GoTo(kPaidInCash);
+    Form().PageControl1->setCurrentWidget(Form().PageControl1->TbSNiveles);
+    LevelTreeView& tree = *Form().PageControl1->VirtualStringTree1;
+    const std::pair<int, std::function<void(int)>> ways[] = {
+        {levelAt(3), [&](int level) { Enter("DBErmt_nive", QString::number(level)); }},
+        {levelAt(7),
+         [&](int level) {
+             WhenShown("FrmNiveles", [&](QDialog& picker) {
+                 Find<LevelTreeView>(picker, "TreeNiveles").FocusLevel(level);
+                 Click(picker, "BtnAceptar");
+             });
+             Click(Form(), "ZNivel1");
+         }},
+        {levelAt(2),
+         [&](int level) {
+             Trigger("nbEdit");
+             ASSERT_TRUE(tree.FocusLevel(level));
+             DoubleClick(tree, tree.currentIndex());
+         }},
+    };
+    for (const auto& [level, choose] : ways) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(Rows()["RMT_NIVE"].AsInteger(), level);
+        choose(level);
+        Trigger("nbPost");
+        EXPECT_EQ(Stored("rmt_nive"), level);
+        VariantArray stored;
+        for (int depth = 1; depth <= 7; ++depth) stored.push_back(Stored("cod_niv" + QString::number(depth)));
+        EXPECT_EQ(stored, codesOf(level));
+    }
+}
+
 TEST_P(Editing, EmployeeIsTypedOnlyInANewRowAndCompanyAndApprovalNever) {
     Load();
     const auto editable = [&](const char* field) {

@@ -47,6 +47,12 @@ QByteArray ReadFile(const QString& path) {
     return bytes;
 }
 
+void MakePrivateFolder(const QString& path) {
+    if (!QDir().mkpath(path) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throw Error("No se pudo crear la carpeta " + path);
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes, FileAccess access) {
     WriteFile(
         path, [&](QIODevice& file) { file.write(bytes); }, access);

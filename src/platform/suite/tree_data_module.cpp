@@ -21,6 +21,18 @@ constexpr const char* kNodes =
     " WHERE A.COD_EMPR = :P_COD_EMPR AND A.IDE_ARBO = :P_IDE_ARBO"
     " ORDER BY A.NUM_NIVE, A.COD_NIVE, A.RMT_ANIV";
 
+// Visits the level and those above it, up to level 1. Each step must lead to a higher level, so a
+// loop in the table ends the walk.
+void ClimbFrom(const QHash<int, LevelNode>& nodes, int levelRecord,
+               const std::function<void(const LevelNode&)>& visit) {
+    int below = kNamedLevels + 1;
+    for (auto node = nodes.find(levelRecord); node != nodes.end() && node->depth > 0 && node->depth < below;
+         node = nodes.find(node->parent)) {
+        visit(*node);
+        below = node->depth;
+    }
+}
+
 }  // namespace
 
 TDtmGnArbol::TDtmGnArbol() : QryGnArbol({.name = "QryGnArbol", .provider = kProvider, .statement = kTrees}) {}
@@ -51,14 +63,18 @@ void TDtmGnArbol::LimpiarArbol(LevelTreeView& view) {
 
 void TDtmGnArbol::CalcNomNiveles(SDCOMConnection& connection, SClientDataSet& row, int company,
                                  int levelRecord) {
+    ClimbFrom(LevelsOf(connection, company, kind_).byRecord, levelRecord, [&row](const LevelNode& node) {
+        row["DtfNmbNiv" + QString::number(node.depth)].SetValue(node.name);
+    });
+}
+
+std::optional<VariantArray> TDtmGnArbol::LevelCodes(SDCOMConnection& connection, int company,
+                                                    int levelRecord) {
     const QHash<int, LevelNode>& nodes = LevelsOf(connection, company, kind_).byRecord;
-    // Each step must lead to a higher level, so a loop in the table ends the walk.
-    int below = kNamedLevels + 1;
-    for (auto node = nodes.find(levelRecord); node != nodes.end() && node->depth > 0 && node->depth < below;
-         node = nodes.find(node->parent)) {
-        row["DtfNmbNiv" + QString::number(node->depth)].SetValue(node->name);
-        below = node->depth;
-    }
+    if (!nodes.contains(levelRecord)) return std::nullopt;
+    VariantArray codes(kNamedLevels, Variant::Null());
+    ClimbFrom(nodes, levelRecord, [&codes](const LevelNode& node) { codes[node.depth - 1] = node.code; });
+    return codes;
 }
 
 int TDtmGnArbol::CaptureLevel(int tree) {

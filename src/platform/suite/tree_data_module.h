@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/data/client_dataset.h"
 #include "platform/suite/level_tree_view.h"
@@ -27,6 +28,9 @@ public:
     void LimpiarArbol(LevelTreeView& view);
     // Sets DtfNmbNiv1 to DtfNmbNiv7 of the row being computed: the level and those above it.
     void CalcNomNiveles(SDCOMConnection& connection, SClientDataSet& row, int company, int levelRecord);
+    // What a row at that level holds in COD_NIV1 to COD_NIV7: the codes of the level and of those
+    // above it, null below it. Empty when the company's trees have no such level.
+    std::optional<VariantArray> LevelCodes(SDCOMConnection& connection, int company, int levelRecord);
 
     // How deep a level of that tree must lie to be chosen: at the bottom when the tree's capture
     // mark is "N", otherwise anywhere from level 1 down.

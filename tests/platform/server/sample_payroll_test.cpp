@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QProcess>
 
 #include "platform/runtime/files.h"
@@ -107,6 +110,8 @@ protected:
     int Run(const QStringList& arguments, const QString& password = "secreta") {
         QProcess demo;
         demo.setEnvironment({"ZOLMAR_PASSWORD=" + password, "LANG=C.UTF-8"});
+        // The most open of umasks: what the program writes must be private by itself.
+        demo.setChildProcessModifier([] { ::umask(0); });
         demo.start(QCoreApplication::applicationDirPath() + "/zolmar-demo", arguments);
         demo.waitForFinished(-1);
         errors = demo.readAllStandardError().toStdString();
@@ -145,9 +150,35 @@ TEST_F(DemoProgram, BadInputGivesOneMessageWithoutPasswordsAndCreatesNothing) {
         EXPECT_THAT(errors, testing::AllOf(HasSubstr(message), Not(HasSubstr("secreta"))));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
-    EXPECT_EQ(Run({"--database", path}, ""), 1);
-    EXPECT_THAT(errors, HasSubstr("ZOLMAR_PASSWORD"));
+    for (const char* password : {"", "   "}) {
+        EXPECT_EQ(Run({"--database", path}, password), 1);
+        EXPECT_THAT(errors, HasSubstr("ZOLMAR_PASSWORD"));
+    }
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(DemoProgram, TheDatabaseAndItsJournalAreTheOwnersAlone) {
+    const auto modes = [&] {
+        std::vector<int> found;
+        for (const QString& name : QDir(folder.path()).entryList({"payroll.db*"}, QDir::Files)) {
+            struct stat status {};
+            EXPECT_EQ(::stat(QFile::encodeName(folder.filePath(name)), &status), 0);
+            found.push_back(status.st_mode & 0777);
+        }
+        return found;
+    };
+    ASSERT_EQ(Run({"--database", path, "--employees", "1", "--months", "1"}), 0) << errors;
+    EXPECT_THAT(modes(), ElementsAre(0600));
+
+    const mode_t umask = ::umask(0);
+    Database database(path);
+    database.Execute("BEGIN");
+    database.Execute("DELETE FROM nm_preno");
+    const std::vector<int> written = modes();
+    database.Execute("ROLLBACK");
+    ::umask(umask);
+    EXPECT_GT(written.size(), 1u) << "a journal is kept while the change is open";
+    EXPECT_THAT(written, testing::Each(0600));
 }
 
 }  // namespace

@@ -252,6 +252,10 @@ TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
 
     const auto mails = ReadMails(home.filePath("outbox"));
     ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(
+        QFile::permissions(home.filePath("outbox")) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        << "its file names are identifications";
     EXPECT_EQ(RunProgram("cat", {mails[0].attachment}).count("Neto a Pagar"), 2);
     EXPECT_THAT(RunProgram("cat", {mails[1].attachment}),
                 AllOf(HasText("8.249,50"), HasText("AF-55"), HasText("COOPERATIVA"), HasText("Feliz &lt;año"),

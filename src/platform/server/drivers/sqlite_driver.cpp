@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <QCollator>
 #include <QFileInfo>
@@ -169,6 +174,18 @@ private:
     std::vector<Column> columns_;
 };
 
+// The database holds salaries, identifications and mailbox passwords. SQLite gives its journal the
+// permissions of the database, so a new file made for the owner alone, whatever the umask, keeps
+// both private. An existing file keeps its own.
+void CreatePrivately(const QString& path) {
+    const int file = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+    if (file < 0 && errno == EEXIST) return;
+    if (file < 0) throw Error(qt_error_string(errno));
+    const ScopeExit close([file] { ::close(file); });
+    if (::fchmod(file, S_IRUSR | S_IWUSR) != 0) throw Error(qt_error_string(errno));
+}
+
 class SqliteDriver final : public Driver {
 public:
     SqliteDriver(const QString& path, OpenMode mode) {
@@ -206,6 +223,7 @@ private:
 
 std::unique_ptr<Driver> OpenSqlite(const QString& path, OpenMode mode) try {
     if (mode == OpenMode::Existing && !QFileInfo(path).isFile()) throw Error("el archivo no existe");
+    if (mode == OpenMode::Create) CreatePrivately(path);
     return std::make_unique<SqliteDriver>(path, mode);
 } catch (const Error& error) {
     // A mistyped server address ends up here, password and all.

@@ -89,13 +89,16 @@ public:
     }
 
 private:
+    // The names of its files are identifications.
     void Send(const MailMessage& message, const SlipRecipient& recipient) override {
+        if (!std::exchange(folderMade_, true)) MakePrivateFolder(folder_);
         WriteFile(folder_ + u'/' + batch_ + u'-' + recipient.identification + ".eml", ComposeMail(message),
                   FileAccess::OwnerOnly);
     }
 
     QString folder_;
     QString batch_;
+    bool folderMade_ = false;
 };
 
 }  // namespace

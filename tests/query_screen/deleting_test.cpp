@@ -1,0 +1,125 @@
+// What keeps a payroll row from being deleted, alone or with its selection.
+#include "query_screen/screen_fixture.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using namespace sample;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kApproved = "Registro Aprobado, Debe Reversar Su Aprobación Antes de Borrarlo!!!";
+const QString kClosed = "Periodo Se Encuentra bloqueado Para Edición de Novedades!!!";
+
+struct Deleting : ScreenTest {
+    QString RowsOf(int employee, const QString& table = "nm_preno") {
+        return table + QString(" WHERE cod_empr = 1 AND cod_empl = %1").arg(employee);
+    }
+    void DeleteRow() {
+        prompts.answers = {true};
+        Trigger("nbDelete");
+    }
+    void DeleteSelection() {
+        prompts.answers = {true};
+        Trigger("BorrarSeleccion1");
+    }
+    void AddSalaryNovelties(int employee) {
+        database.Execute(
+            "INSERT INTO nm_novss (cod_empr, cod_empl, nro_cont, fec_acum, tip_nomi)"
+            " SELECT cod_empr, cod_empl, nro_cont, fec_acum, tip_nomi FROM nm_preno"
+            " WHERE cod_empr = 1 AND cod_conc = 1 AND cod_empl = :e",
+            {employee});
+    }
+    // As another user does while the screen is open.
+    void LockPeriods(const QString& locked) {
+        database.Execute("UPDATE nm_perio SET blo_nove = :b WHERE cod_empr = 1", {locked});
+    }
+};
+ON_BOTH_ENGINES(Deleting);
+
+TEST_P(Deleting, AnApprovedRowStaysWithItsSelectionUntilTheApprovalIsReversed) {
+    AddSalaryNovelties(kPaidInCash);
+    database.Execute(
+        "UPDATE nm_preno SET ind_pr12 = 'S', fec_res4 = fec_acum, str_res5 = 'JEFE'"
+        " WHERE cod_empr = 1 AND cod_empl = :e AND cod_conc = 1",
+        {int{kPaidInCash}});
+    const int novelties = Count("nm_novss");
+    Load();
+    Select(kPaidInCash);
+    const int selected = Rows().RecordCount();
+    ASSERT_GT(selected, 2);
+    GoTo(kPaidInCash);
+    DeleteRow();
+    EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
+
+    Trigger("nbFirst");
+    prompts.questions.clear();
+    DeleteSelection();
+    EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
+    EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
+    EXPECT_EQ(Rows()["IND_PR12"].AsString(), "S") << "the row that stays is shown";
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected);
+    EXPECT_EQ(Count("nm_novss"), novelties);
+
+    database.Execute("UPDATE nm_preno SET ind_pr12 = 'N', fec_res4 = NULL, str_res5 = NULL");
+    Select(kPaidInCash);
+    DeleteSelection();
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), 0);
+    EXPECT_EQ(Count(RowsOf(kPaidInCash, "nm_novss")), 0);
+}
+
+TEST_P(Deleting, AClosedPeriodKeepsItsRowsInEveryTable) {
+    AddSalaryNovelties(kPaidInCash);
+    const int novelties = Count("nm_novss");
+    Load();
+    for (const int table : {0, 1, 2}) {
+        const QString name = QString(kPayrollTables[table].name).toLower();
+        SCOPED_TRACE(name.toStdString());
+        database.Execute("UPDATE " + name + " SET ind_pr12 = 'N' WHERE cod_empr = 1 AND cod_empl = :e",
+                         {int{kPaidInCash}});
+        LockPeriods("S");
+        Form().ComboBox1->setCurrentIndex(table);
+        Select(kPaidInCash);
+        const int selected = Rows().RecordCount();
+        ASSERT_GT(selected, 0);
+        DeleteRow();
+        DeleteSelection();
+        Trigger("nbEdit");
+        EXPECT_THAT(TakeErrors(), ElementsAre(kClosed, kClosed, kClosed));
+        EXPECT_EQ(Count(RowsOf(kPaidInCash, name)), selected);
+        EXPECT_FALSE(Rows().Editing());
+        LockPeriods("N");
+    }
+    EXPECT_EQ(Count("nm_novss"), novelties);
+
+    Form().ComboBox1->setCurrentIndex(0);
+    Select(kPaidInCash);
+    const int selected = Rows().RecordCount();
+    GoTo(kPaidInCash);
+    const int ofTheRow = database
+                             .Value(
+                                 "SELECT COUNT(*) FROM nm_novss WHERE cod_empr = 1 AND cod_empl = :e"
+                                 " AND fec_acum = :d",
+                                 {int{kPaidInCash}, Rows()["FEC_ACUM"].Value()})
+                             .AsInteger();
+    ASSERT_GT(ofTheRow, 0);
+    DeleteRow();
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected - 1) << "a period opened again is open at once";
+    EXPECT_EQ(Count("nm_novss"), novelties - ofTheRow);
+}
+
+TEST_P(Deleting, WithoutTheDeletePermissionNoRowGoes) {
+    LogIn(kClerkUser, 1);
+    Load();
+    const int all = Count("nm_preno");
+    GoTo(kPaidInCash);
+    DeleteRow();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Usuario No Tiene Permiso De Borrado"));
+    Select(kPaidInCash);
+    DeleteSelection();
+    EXPECT_THAT(prompts.messages, ElementsAre("Usuario No Tiene Permiso De Borrado"));
+    EXPECT_EQ(Count("nm_preno"), all);
+}
+
+}  // namespace
+}  // namespace zolmar::vexora
