@@ -56,9 +56,8 @@ private:
 
 class [[nodiscard]] ReadSnapshot {
 public:
-    explicit ReadSnapshot(SDCOMConnection& connection) : server_(connection.AppServer()) {
-        server_.BeginSnapshot();
-    }
+    explicit ReadSnapshot(SDCOMConnection& connection) : ReadSnapshot(connection.AppServer()) {}
+    explicit ReadSnapshot(AppServer& server) : server_(server) { server_.BeginSnapshot(); }
     ReadSnapshot(const ReadSnapshot&) = delete;
     ReadSnapshot& operator=(const ReadSnapshot&) = delete;
     ~ReadSnapshot() { server_.EndSnapshot(); }

@@ -3,7 +3,7 @@
 #include <future>
 
 #include "platform/runtime/files.h"
-#include "platform/server/jobs/pay_slips.h"
+#include "platform/server/jobs/jobs.h"
 #include "platform/server/jobs/slip_order.h"
 #include "support/mail_server.h"
 #include "support/matchers.h"
@@ -142,26 +142,29 @@ private:
 };
 
 TEST_P(SlipMailing, EverySlipOfAJobShowsTheStateInWhichItBegan) {
+    const TestMailServer mailServer(application.paths);
+    database.Execute("UPDATE gn_empre SET nit_empr = '900111222'");
     int changes = 0;
     BusyServer server(connection->AppServer(), [&] {
-        ++changes;
-        database.Execute("UPDATE nm_conce SET nom_conc = :n WHERE cod_conc = 1",
-                         {"SALARIO " + QString::number(changes)});
+        const QString change = QString::number(++changes);
+        database.Execute("UPDATE nm_conce SET nom_conc = :n WHERE cod_conc = 1", {"SALARIO " + change});
         database.Execute("UPDATE nm_contr SET sue_basi = sue_basi + 1");
         database.Execute("UPDATE bi_emple SET nom_empl = nom_empl || 'X'");
+        database.Execute("UPDATE gn_empre SET nom_empr = :n, nit_empr = :t", {"OTRA " + change, change});
     });
     const JobContext job{server, application.paths, application.clock, 1, "ADMIN", "NMPRENO"};
-    const auto recipients = ReadPaySlips(job, order);
+    EnviarDesprendibles(job, order.Pack());
     EXPECT_GT(changes, 3);
-    ASSERT_EQ(recipients.size(), 2);
-    EXPECT_EQ(recipients[0].name + "|" + recipients[1].name, "ANA O'HARA|LUIS MUÑOZ");
-    QStringList names;
-    for (const SlipRecipient& recipient : recipients)
-        for (const PaySlip& slip : recipient.slips)
-            for (const SlipLine& line : slip.lines) names << line.name;
-    EXPECT_EQ(names, QStringList({"SUELDO", "SUELDO", "SUELDO", "PRÉSTAMO"}));
-    EXPECT_THAT(recipients[1].slips[0].facts,
-                testing::Contains(std::pair<QString, QString>("Sueldo básico", "777.000,00")));
+    const auto mails = mailServer.Received();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_THAT(Opened(mails[0].attachment, "11"),
+                AllOf(HasText("PRUEBAS"), HasText("NIT 900111222"), HasText("ANA O'HARA"),
+                      HasText("1 SUELDO 1.000,00"), HasText("1 SUELDO 200,00"), Not(HasText("OTRA")),
+                      Not(HasText("SALARIO"))));
+    EXPECT_THAT(Opened(mails[1].attachment, "22"),
+                AllOf(HasText("PRUEBAS"), HasText("NIT 900111222"), HasText("LUIS MUÑOZ"),
+                      HasText("1 SUELDO 5.000,00"), HasText("2 PRÉSTAMO"), HasText("777.000,00"),
+                      Not(HasText("OTRA"))));
 }
 
 TEST_P(SlipMailing, BadAddressesStopNobodyElseAndAreAllNamed) {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "platform/data/connection.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/formats.h"
-#include "platform/runtime/scope_exit.h"
 
 namespace zolmar {
 namespace {
@@ -175,8 +175,7 @@ Letterhead Letterhead::Read(const JobContext& job) {
 }
 
 std::vector<SlipRecipient> ReadPaySlips(const JobContext& job, const SlipOrder& order) {
-    job.server.BeginSnapshot();
-    const ScopeExit end([&] { job.server.EndSnapshot(); });
+    const ReadSnapshot snapshot(job.server);
     return SlipReader(job, order).Recipients();
 }
 

@@ -1,5 +1,6 @@
 #include <future>
 
+#include "platform/data/connection.h"
 #include "platform/report/export/export.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/formats.h"
@@ -29,9 +30,8 @@ public:
 
     VariantArray Run() {
         ForgetTrace(job_, order_.sessionId);
-        const auto recipients = ReadPaySlips(job_, order_);
+        const auto recipients = Read();
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
-        if (!recipients.empty()) Prepare();
         for (const SlipRecipient& recipient : recipients) Serve(recipient);
         FinishDelivery();
         if (addressee_) ReportProgress();
@@ -48,6 +48,15 @@ public:
     }
 
 private:
+    // The slips, their letterhead and their sender come from one state of the database, however long
+    // the deliveries take and whatever other users change meanwhile.
+    std::vector<SlipRecipient> Read() {
+        const ReadSnapshot snapshot(job_.server);
+        auto recipients = ReadPaySlips(job_, order_);
+        if (!recipients.empty()) Prepare();
+        return recipients;
+    }
+
     // A failure here is every employee's, and is told for each of them.
     void Prepare() try {
         stationery_ = {Letterhead::Read(job_),
