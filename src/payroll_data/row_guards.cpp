@@ -69,7 +69,7 @@ void RowGuards::QryNmPrenoBeforePost() {
     if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
     // The date's own rule checks nothing when the date is given before the employee.
     CheckPeriod();
-    if (row.State() == DataSetState::Edit && IsApproved(row)) EndApproval();
+    if (row.State() == DataSetState::Edit) EndApproval();
     FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
     FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
     row["EST_LOGA"].SetValue("M");
@@ -175,12 +175,14 @@ void RowGuards::ShowManualMark() {
     data_.Screen().ShowManualRecord(data_.QryNmPreno["EST_LOGA"].AsString() == "M");
 }
 
-// Someone who may not approve must not leave a changed amount under another's approval.
+// Someone who may not approve must not leave a changed amount under another's approval. The marks
+// are written whatever the screen read, for another user may have approved the row since.
 void RowGuards::EndApproval() {
     SClientDataSet& row = data_.QryNmPreno;
     row["IND_PR12"].SetValue("N");
     row["FEC_RES4"].Clear();
     row["STR_RES5"].Clear();
+    for (const char* mark : {"IND_PR12", "FEC_RES4", "STR_RES5"}) row.WriteEvenIfUnchanged(row[mark]);
 }
 
 // This runs inside the transaction of the row's own deletion, so both happen or neither.

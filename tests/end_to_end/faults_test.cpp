@@ -254,7 +254,7 @@ TEST_P(Faults, APostThatWaitsTooLongForAnotherUsersWorkSaysSoAndKeepsTheEdit) {
     other.Commit();
     Trigger("nbPost");
     EXPECT_FALSE(Rows().Editing());
-    EXPECT_EQ(Count("NM_PRENO WHERE IND_PR12 = 'S' AND " + kEdited), 1);
+    EXPECT_EQ(Count("NM_PRENO WHERE IND_PR12 = 'N' AND " + kEdited), 1) << "the edit ends that approval";
 }
 
 TEST_P(Faults, AReportSeesOneStateAndTheNextOneSeesTheNew) {

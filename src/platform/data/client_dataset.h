@@ -124,6 +124,9 @@ public:
     void Edit();
     // A failure leaves the row in editing and the table unchanged.
     void Post();
+    // Has the post write the field even when it holds the value that was read, so that the write
+    // settles it whatever another user has stored there since. It holds until the edit ends.
+    void WriteEvenIfUnchanged(const Field& field);
     void Cancel();
     // Posts the row in editing if it was changed, and cancels it otherwise.
     void FinishEditing();
@@ -217,8 +220,9 @@ private:
     std::vector<const Field*> indexFields_;
     std::map<QString, std::unique_ptr<RowIndex>> locateIndexes_;
 
-    VariantArray edit_;  // the row in editing, by field
-    int edits_ = 0;      // counts the edits begun, to tell one from the next
+    VariantArray edit_;              // the row in editing, by field
+    std::vector<bool> writeAlways_;  // by field, for the row in editing
+    int edits_ = 0;                  // counts the edits begun, to tell one from the next
     bool modified_ = false;
     int validating_ = 0;
     VariantArray* calculating_ = nullptr;  // the row that OnCalcFields sees

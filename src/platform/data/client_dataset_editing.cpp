@@ -34,6 +34,7 @@ void SClientDataSet::Edit() {
 
 void SClientDataSet::BeginEditing(DataSetState state, VariantArray values) {
     edit_ = std::move(values);
+    writeAlways_.assign(fields_.size(), false);
     ++edits_;
     SetState(state);
 }
@@ -52,6 +53,11 @@ void SClientDataSet::Post() {
     }
     StoreEdit();
     Raise(AfterPost);
+}
+
+void SClientDataSet::WriteEvenIfUnchanged(const Field& field) {
+    if (!Editing()) throw Error(objectName() + ": el registro no está en edición");
+    writeAlways_[field.index_] = true;
 }
 
 void SClientDataSet::RequireValues() const {
@@ -73,7 +79,8 @@ RowChange SClientDataSet::DescribeChange(RowChange::Kind kind) const {
         const Variant before = inserting ? Variant::Null() : Stored(CurrentRow(), *field);
         if (keyed ? field->Is(FieldDef::Key) : field->Type() != FieldType::Blob)
             change.key.push_back({field->FieldName(), inserting ? edit_[field->index_] : before});
-        if (kind != RowChange::Kind::Delete && edit_[field->index_] != before)
+        if (kind != RowChange::Kind::Delete &&
+            (edit_[field->index_] != before || writeAlways_[field->index_]))
             change.values.push_back({field->FieldName(), edit_[field->index_]});
     }
     return change;
