@@ -14,8 +14,12 @@ namespace {
 const QString kNotPermitted = "Usuario no tiene permiso para realizar este movimiento";
 const QString kApproved = "Registro Aprobado, Debe Reversar Su Aprobación Antes de Borrarlo!!!";
 
+bool IsApproval(const Variant& mark) {
+    return Trim(mark.AsString()) == "S";
+}
+
 bool IsApproved(const SClientDataSet& row) {
-    return Trim(row["IND_PR12"].AsString()) == "S";
+    return IsApproval(row["IND_PR12"].Value());
 }
 
 // Rows of one contract on one day lie in one period.
@@ -83,6 +87,9 @@ void RowGuards::QryNmPrenoAfterCancel() {
 
 void RowGuards::QryNmPrenoBeforeDelete() {
     RequireDeletable();
+    // Another user may have approved the row since it was read.
+    const auto stored = data_.QryNmPreno.ReadStored({"IND_PR12"});
+    if (stored && IsApproval(stored->at(0))) throw Error(kApproved);
     if (data_.QryNmPreno["COD_CONC"].Value() == data_.QryNmParco["cod_suel"].Value()) DeleteSalaryNovelties();
 }
 

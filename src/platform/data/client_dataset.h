@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/data/connection.h"
@@ -132,6 +133,10 @@ public:
     void FinishEditing();
     // BeforeDelete and the deletion share one transaction.
     void Delete();
+    // The current row's columns as its table holds them now, found by the key that a post or a
+    // deletion uses; none when the row is gone. Inside a transaction, the row stays locked against
+    // other writers until it ends.
+    std::optional<VariantArray> ReadStored(const QStringList& columns);
 
     // While disabled (it nests), observers hear nothing and calculated fields are not computed.
     void DisableControls() { ++disabled_; }

@@ -98,6 +98,29 @@ std::vector<ColumnValue> SClientDataSet::Apply(RowChange change) {
     return assigned;
 }
 
+std::optional<VariantArray> SClientDataSet::ReadStored(const QStringList& columns) {
+    RequireActive();
+    if (state_ == DataSetState::Insert || view_.empty() || ProviderName.isEmpty())
+        throw Error(objectName() + ": no hay registro guardado que leer");
+    QStringList conditions;
+    std::vector<Param> values;
+    for (const auto& [column, value] : DescribeChange(RowChange::Kind::Delete).key) {
+        if (value.IsNull()) {
+            conditions << column + " IS NULL";
+            continue;
+        }
+        values.push_back({"k" + QString::number(values.size() + 1), FieldType::Unknown, value});
+        conditions << column + " = :" + values.back().name;
+    }
+    const QString statement = "SELECT " + columns.join(", ") + " FROM " + SMainTable + " WHERE " +
+                              conditions.join(" AND ") + " FOR UPDATE";
+    const auto stored = RemoteServer->AppServer().GetRecords(ProviderName, statement, ParamList(values));
+    if (stored->rowCount == 0) return std::nullopt;
+    VariantArray row;
+    for (const Column& column : stored->columns) row.push_back(column.Value(0));
+    return row;
+}
+
 void SClientDataSet::StoreEdit() {
     RowSet& rows = WritableRows();
     const bool added = state_ == DataSetState::Insert;
