@@ -51,9 +51,9 @@ TEST_P(Deleting, AnApprovedRowStaysWithItsSelectionUntilTheApprovalIsReversed) {
     GoTo(kPaidInCash);
     DeleteRow();
     EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
+    EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
 
     Trigger("nbFirst");
-    prompts.questions.clear();
     DeleteSelection();
     EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
     EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
@@ -142,6 +142,7 @@ TEST_P(Deleting, WithoutTheDeletePermissionNoRowGoes) {
     GoTo(kPaidInCash);
     DeleteRow();
     EXPECT_THAT(TakeErrors(), ElementsAre("Usuario No Tiene Permiso De Borrado"));
+    EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
     Select(kPaidInCash);
     DeleteSelection();
     EXPECT_THAT(prompts.messages, ElementsAre("Usuario No Tiene Permiso De Borrado"));
