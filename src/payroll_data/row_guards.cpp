@@ -14,8 +14,12 @@ namespace {
 const QString kNotPermitted = "Usuario no tiene permiso para realizar este movimiento";
 const QString kApproved = "Registro Aprobado, Debe Reversar Su Aprobación Antes de Borrarlo!!!";
 
+bool IsApproval(const Variant& mark) {
+    return Trim(mark.AsString()) == "S";
+}
+
 bool IsApproved(const SClientDataSet& row) {
-    return Trim(row["IND_PR12"].AsString()) == "S";
+    return IsApproval(row["IND_PR12"].Value());
 }
 
 // Rows of one contract on one day lie in one period.
@@ -69,7 +73,7 @@ void RowGuards::QryNmPrenoBeforePost() {
     if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
     // The date's own rule checks nothing when the date is given before the employee.
     CheckPeriod();
-    if (row.State() == DataSetState::Edit && IsApproved(row)) EndApproval();
+    if (row.State() == DataSetState::Edit) EndApproval();
     FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
     FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
     row["EST_LOGA"].SetValue("M");
@@ -83,6 +87,9 @@ void RowGuards::QryNmPrenoAfterCancel() {
 
 void RowGuards::QryNmPrenoBeforeDelete() {
     RequireDeletable();
+    // Another user may have approved the row since it was read.
+    const auto stored = data_.QryNmPreno.ReadStored({"IND_PR12"});
+    if (stored && IsApproval(stored->at(0))) throw Error(kApproved);
     if (data_.QryNmPreno["COD_CONC"].Value() == data_.QryNmParco["cod_suel"].Value()) DeleteSalaryNovelties();
 }
 
@@ -175,12 +182,14 @@ void RowGuards::ShowManualMark() {
     data_.Screen().ShowManualRecord(data_.QryNmPreno["EST_LOGA"].AsString() == "M");
 }
 
-// Someone who may not approve must not leave a changed amount under another's approval.
+// Someone who may not approve must not leave a changed amount under another's approval. The marks
+// are written whatever the screen read, for another user may have approved the row since.
 void RowGuards::EndApproval() {
     SClientDataSet& row = data_.QryNmPreno;
     row["IND_PR12"].SetValue("N");
     row["FEC_RES4"].Clear();
     row["STR_RES5"].Clear();
+    for (const char* mark : {"IND_PR12", "FEC_RES4", "STR_RES5"}) row.WriteEvenIfUnchanged(row[mark]);
 }
 
 // This runs inside the transaction of the row's own deletion, so both happen or neither.

@@ -90,6 +90,8 @@ void TFrmNmPreno::ApplyHostValues() {
 void TFrmNmPreno::ConnectControls() {
     OnChoice(ComboBox1, [this] { ComboBox1Change(); });
     OnCommand(BorrarSeleccion1, [this] { BtnLogBorRegistro(data_, *this); });
+    // What refuses the deletion is said before the question, as it is for a selection.
+    DBNFrm->BeforeDelete = [this] { data_.guards.RequireDeletable(); };
     OnCommand(Imprimir1, [this] { spbPreviewClick(ReportDesk::Output::Print); });
     OnCommand(Imprimir3, [this] { spbPreviewClick(ReportDesk::Output::Preview); });
     // The pages also change while they are taken down, when the form's parts are gone.

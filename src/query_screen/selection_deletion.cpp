@@ -6,13 +6,34 @@
 namespace zolmar::vexora {
 namespace {
 
-// Each row passes the master form's delete handler, and through it the payroll row's own rule.
+// The rows that the screen let go are in the table again; it reads them anew, on the row reached.
+void ShowStoredRows(SClientDataSet& rows, int position) noexcept try {
+    rows.Reopen();
+    rows.MoveTo(position);
+} catch (...) {
+    // The failure that stopped the deletion is the one to tell.
+}
+
+// Each row passes the master form's delete handler, and through it the payroll row's own rule, which
+// checks the row as it is stored. One transaction holds them all, so a row that may not go keeps
+// the others too.
 void DeleteAll(SClientDataSet& rows) {
     const WaitCursor waiting;
-    const ControlsPause frozen(rows);
-    const ScopeExit reattach(
-        [&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
-    for (rows.Last(); !rows.IsEmpty(); rows.Last()) rows.Delete();
+    int reached = 0;
+    try {
+        const ControlsPause frozen(rows);
+        const ScopeExit reattach(
+            [&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
+        Transaction whole(*rows.RemoteServer);
+        for (rows.Last(); !rows.IsEmpty(); rows.Last()) {
+            reached = rows.Position();
+            rows.Delete();
+        }
+        whole.Commit();
+    } catch (...) {
+        ShowStoredRows(rows, reached);
+        throw;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace zolmar::vexora {
 // While it is in force, that row or else the last becomes the current one.
 void VerificarPermisoMovimiento(TDtmNmPreno& data);
 
-// Refuses the whole selection when one of its rows may not be deleted, and asks first. A failure
-// of the server stops it, and the rows deleted until then stay deleted.
+// Refuses the whole selection when one of its rows may not be deleted, and asks first. The rows go
+// all or none: a refusal or failure on the way leaves every row in its table and on the screen.
 void BtnLogBorRegistro(TDtmNmPreno& data, TfrmFormaMaestro& form);
 
 }  // namespace zolmar::vexora

@@ -176,20 +176,25 @@ TEST_P(Faults, AKilledApprovalMarksNothingAndCanBeRepeated) {
     EXPECT_EQ(Count(marked), rows);
 }
 
-TEST_P(Faults, AKilledDeletionLeavesNoRowWithoutItsLogEntryOrItsNovelties) {
+TEST_P(Faults, AKilledDeletionDeletesNothingAndCanBeRepeated) {
     database.Execute("DELETE FROM NM_PRENO WHERE COD_CONC <> 1");
     database.Execute("DELETE FROM NM_NOVSS");
     const int rows = database.Execute(
         "INSERT INTO NM_NOVSS (COD_EMPR, COD_EMPL, NRO_CONT, FEC_ACUM, TIP_NOMI)"
         " SELECT COD_EMPR, COD_EMPL, NRO_CONT, FEC_ACUM, TIP_NOMI FROM NM_PRENO");
     // Each run deletes one row whole, and dies at the novelty, the row or the log entry of the next.
-    int deleted = 0;
     for (const int write : {4, 5, 6}) {
         ASSERT_NO_FATAL_FAILURE(KillAtWrite("delete", write));
-        EXPECT_EQ(Count("GN_LOGDA"), ++deleted);
-        EXPECT_EQ(Count("NM_PRENO"), rows - deleted);
-        EXPECT_EQ(Count("NM_NOVSS"), rows - deleted);
+        EXPECT_EQ(Count("GN_LOGDA"), 0);
+        EXPECT_EQ(Count("NM_PRENO"), rows);
+        EXPECT_EQ(Count("NM_NOVSS"), rows);
     }
+    const int ofTheCompany = Count("NM_PRENO WHERE COD_EMPR = 1");
+    StartOtherShell("delete", 0);
+    AwaitOtherShell();
+    EXPECT_EQ(Count("GN_LOGDA"), ofTheCompany);
+    EXPECT_EQ(Count("NM_PRENO"), rows - ofTheCompany);
+    EXPECT_EQ(Count("NM_NOVSS"), rows - ofTheCompany);
 }
 
 TEST_P(Faults, TwoShellsEditDifferentRowsAtOnce) {
@@ -254,7 +259,7 @@ TEST_P(Faults, APostThatWaitsTooLongForAnotherUsersWorkSaysSoAndKeepsTheEdit) {
     other.Commit();
     Trigger("nbPost");
     EXPECT_FALSE(Rows().Editing());
-    EXPECT_EQ(Count("NM_PRENO WHERE IND_PR12 = 'S' AND " + kEdited), 1);
+    EXPECT_EQ(Count("NM_PRENO WHERE IND_PR12 = 'N' AND " + kEdited), 1) << "the edit ends that approval";
 }
 
 TEST_P(Faults, AReportSeesOneStateAndTheNextOneSeesTheNew) {

@@ -51,9 +51,9 @@ TEST_P(Deleting, AnApprovedRowStaysWithItsSelectionUntilTheApprovalIsReversed) {
     GoTo(kPaidInCash);
     DeleteRow();
     EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
+    EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
 
     Trigger("nbFirst");
-    prompts.questions.clear();
     DeleteSelection();
     EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
     EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
@@ -66,6 +66,33 @@ TEST_P(Deleting, AnApprovedRowStaysWithItsSelectionUntilTheApprovalIsReversed) {
     DeleteSelection();
     EXPECT_EQ(Count(RowsOf(kPaidInCash)), 0);
     EXPECT_EQ(Count(RowsOf(kPaidInCash, "nm_novss")), 0);
+}
+
+TEST_P(Deleting, ARowApprovedAfterTheScreenReadItStaysWithItsSelection) {
+    AddSalaryNovelties(kPaidInCash);
+    const int novelties = Count("nm_novss");
+    Load();
+    Select(kPaidInCash);
+    const int selected = Rows().RecordCount();
+    ASSERT_GT(selected, 2);
+    GoTo(kPaidInCash);
+    ApproveElsewhere("row_guid = :id", {Rows()["ROW_GUID"].Value()});
+    DeleteRow();
+    EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected);
+
+    database.Execute("UPDATE nm_preno SET ind_pr12 = 'N', fec_res4 = NULL, str_res5 = NULL");
+    Select(kPaidInCash);
+    const Variant first = Rows().ValueAt(0, Rows()["ROW_GUID"]);
+    // The deletion runs from the last row, so this one is met after all the others.
+    ApproveElsewhere("row_guid = :id", {first});
+    DeleteSelection();
+    EXPECT_THAT(TakeErrors(), ElementsAre(kApproved));
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected) << "all or nothing";
+    EXPECT_EQ(Count("nm_novss"), novelties);
+    EXPECT_EQ(Rows().RecordCount(), selected) << "the screen shows the rows that stay";
+    EXPECT_EQ(Rows()["ROW_GUID"].Value(), first);
+    EXPECT_EQ(Rows()["IND_PR12"].AsString(), "S");
 }
 
 TEST_P(Deleting, AClosedPeriodKeepsItsRowsInEveryTable) {
@@ -115,6 +142,7 @@ TEST_P(Deleting, WithoutTheDeletePermissionNoRowGoes) {
     GoTo(kPaidInCash);
     DeleteRow();
     EXPECT_THAT(TakeErrors(), ElementsAre("Usuario No Tiene Permiso De Borrado"));
+    EXPECT_THAT(prompts.questions, IsEmpty()) << "refused before the question";
     Select(kPaidInCash);
     DeleteSelection();
     EXPECT_THAT(prompts.messages, ElementsAre("Usuario No Tiene Permiso De Borrado"));

@@ -108,6 +108,23 @@ TEST_P(Editing, ChangingAnApprovedRowTakesItsApprovalAway) {
     EXPECT_EQ(Count(approved), before - 1) << "the other rows keep theirs";
 }
 
+TEST_P(Editing, AnApprovalGivenWhileTheRowIsBeingChangedEndsWithThePost) {
+    Load();
+    GoTo(kPaidInCash);
+    ASSERT_EQ(Rows()["IND_PR12"].AsString(), "N");
+    const Variant row = Rows()["ROW_GUID"].Value();
+    Enter("DBEval_acum", "1500");
+    ApproveElsewhere("row_guid = :id", {row});
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(
+        (VariantArray{Stored("val_acum"), Stored("ind_pr12"), Stored("fec_res4"), Stored("str_res5")}),
+        ElementsAre(1500, "N", Variant::Null(), Variant::Null()));
+    EXPECT_FALSE(Rows().Editing());
+    EXPECT_THAT((QStringList{Text("DBEind_pr12"), Text("DBEfec_res4"), Text("DBEstr_res5")}),
+                ElementsAre("N", "", ""))
+        << "the screen shows the row as it is stored";
+}
+
 TEST_P(Editing, ATypedContractIsOneOfTheEmployeesAndBringsItsPlace) {
     Load();
     GoTo(kTwoContracts);

@@ -118,7 +118,7 @@ TEST_P(Logs, DeletingASelectionAsksLogsAndKeepsTheRowsOwnRule) {
     EXPECT_EQ(Count("gn_logda"), selected + 1);
 }
 
-TEST_P(Logs, FailedDeletionStopsAndLeavesTheScreenWorking) {
+TEST_P(Logs, AFailedDeletionDeletesNothingAndLeavesTheScreenWorking) {
     AddSalaryNovelties();
     Load();
     Select(kPaidInCash);
@@ -127,17 +127,19 @@ TEST_P(Logs, FailedDeletionStopsAndLeavesTheScreenWorking) {
     application.session.pBeforeDele = [&](SClientDataSet&) {
         if (allowed-- == 0) throw Error("Hasta aquí");
     };
+    const int novelties = Count("nm_novss");
     DeleteSelection();
     EXPECT_THAT(TakeErrors(), ElementsAre("Hasta aquí"));
-    EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected - 2);
-    EXPECT_EQ(Form().TotRegistros(), selected - 2);
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected) << "all or nothing";
+    EXPECT_EQ(Form().TotRegistros(), selected);
+    EXPECT_EQ(Count("nm_novss"), novelties);
+    EXPECT_EQ(Count("gn_logda"), 0);
 
-    const int novelties = Count("nm_novss");
     GoTo(kPaidInCash);
     prompts.answers = {true};
     Trigger("nbDelete");
     EXPECT_EQ(Count("nm_novss"), novelties - 1);
-    EXPECT_EQ(Count("gn_logda"), 3);
+    EXPECT_EQ(Count("gn_logda"), 1);
 }
 
 TEST_P(Logs, OwnRecordRuleRefusesASelectionThatHoldsTheUser) {

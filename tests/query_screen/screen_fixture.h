@@ -27,6 +27,20 @@ struct ScreenTest : ModuleTest {
     QString Text(const QString& edit) { return Find<QLineEdit>(Form(), edit).text(); }
     QColor Background(const QString& edit) { return Find(Form(), edit).palette().color(QPalette::Base); }
 
+    // Approves rows as a supervisor does from a screen of his own while this one is open.
+    void ApproveElsewhere(const QString& condition, const VariantArray& values = {}) {
+        VariantArray in{
+            "UPDATE nm_preno SET IND_PR12 = 'S', FEC_RES4 = :PDT_FEC_RES4, STR_RES5 = :PST_STR_RES5"
+            " WHERE cod_empr = 1 AND " +
+                condition,
+            application.clock.Today(), "JEFE"};
+        in.insert(in.end(), values.begin(), values.end());
+        VariantArray out;
+        QString error;
+        ASSERT_EQ(connection->AppServer().EjecutarSQL(in, out, error), 0) << error.toStdString();
+        ASSERT_EQ(out.at(0), 1) << "one row approved";
+    }
+
     void SetFlag(const QString& code, const QString& value) {
         database.Execute(
             "INSERT INTO gn_digif (cod_vari, pai_vari, emp_vari, val_vari) VALUES (:c, 0, 0, :v)",

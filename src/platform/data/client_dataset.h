@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/data/connection.h"
@@ -124,11 +125,18 @@ public:
     void Edit();
     // A failure leaves the row in editing and the table unchanged.
     void Post();
+    // Has the post write the field even when it holds the value that was read, so that the write
+    // settles it whatever another user has stored there since. It holds until the edit ends.
+    void WriteEvenIfUnchanged(const Field& field);
     void Cancel();
     // Posts the row in editing if it was changed, and cancels it otherwise.
     void FinishEditing();
     // BeforeDelete and the deletion share one transaction.
     void Delete();
+    // The current row's columns as its table holds them now, found by the key that a post or a
+    // deletion uses; none when the row is gone. Inside a transaction, the row stays locked against
+    // other writers until it ends.
+    std::optional<VariantArray> ReadStored(const QStringList& columns);
 
     // While disabled (it nests), observers hear nothing and calculated fields are not computed.
     void DisableControls() { ++disabled_; }
@@ -217,8 +225,9 @@ private:
     std::vector<const Field*> indexFields_;
     std::map<QString, std::unique_ptr<RowIndex>> locateIndexes_;
 
-    VariantArray edit_;  // the row in editing, by field
-    int edits_ = 0;      // counts the edits begun, to tell one from the next
+    VariantArray edit_;              // the row in editing, by field
+    std::vector<bool> writeAlways_;  // by field, for the row in editing
+    int edits_ = 0;                  // counts the edits begun, to tell one from the next
     bool modified_ = false;
     int validating_ = 0;
     VariantArray* calculating_ = nullptr;  // the row that OnCalcFields sees

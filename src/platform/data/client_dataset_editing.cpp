@@ -34,6 +34,7 @@ void SClientDataSet::Edit() {
 
 void SClientDataSet::BeginEditing(DataSetState state, VariantArray values) {
     edit_ = std::move(values);
+    writeAlways_.assign(fields_.size(), false);
     ++edits_;
     SetState(state);
 }
@@ -52,6 +53,11 @@ void SClientDataSet::Post() {
     }
     StoreEdit();
     Raise(AfterPost);
+}
+
+void SClientDataSet::WriteEvenIfUnchanged(const Field& field) {
+    if (!Editing()) throw Error(objectName() + ": el registro no está en edición");
+    writeAlways_[field.index_] = true;
 }
 
 void SClientDataSet::RequireValues() const {
@@ -73,7 +79,8 @@ RowChange SClientDataSet::DescribeChange(RowChange::Kind kind) const {
         const Variant before = inserting ? Variant::Null() : Stored(CurrentRow(), *field);
         if (keyed ? field->Is(FieldDef::Key) : field->Type() != FieldType::Blob)
             change.key.push_back({field->FieldName(), inserting ? edit_[field->index_] : before});
-        if (kind != RowChange::Kind::Delete && edit_[field->index_] != before)
+        if (kind != RowChange::Kind::Delete &&
+            (edit_[field->index_] != before || writeAlways_[field->index_]))
             change.values.push_back({field->FieldName(), edit_[field->index_]});
     }
     return change;
@@ -89,6 +96,29 @@ std::vector<ColumnValue> SClientDataSet::Apply(RowChange change) {
     if (OnApplied) OnApplied(change);
     transaction.Commit();
     return assigned;
+}
+
+std::optional<VariantArray> SClientDataSet::ReadStored(const QStringList& columns) {
+    RequireActive();
+    if (state_ == DataSetState::Insert || view_.empty() || ProviderName.isEmpty())
+        throw Error(objectName() + ": no hay registro guardado que leer");
+    QStringList conditions;
+    std::vector<Param> values;
+    for (const auto& [column, value] : DescribeChange(RowChange::Kind::Delete).key) {
+        if (value.IsNull()) {
+            conditions << column + " IS NULL";
+            continue;
+        }
+        values.push_back({"k" + QString::number(values.size() + 1), FieldType::Unknown, value});
+        conditions << column + " = :" + values.back().name;
+    }
+    const QString statement = "SELECT " + columns.join(", ") + " FROM " + SMainTable + " WHERE " +
+                              conditions.join(" AND ") + " FOR UPDATE";
+    const auto stored = RemoteServer->AppServer().GetRecords(ProviderName, statement, ParamList(values));
+    if (stored->rowCount == 0) return std::nullopt;
+    VariantArray row;
+    for (const Column& column : stored->columns) row.push_back(column.Value(0));
+    return row;
 }
 
 void SClientDataSet::StoreEdit() {

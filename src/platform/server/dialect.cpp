@@ -81,11 +81,18 @@ QString CollateNames(const QString& sql, Engine engine) {
     });
 }
 
+// SQLite locks the whole database for a writing transaction, from its beginning.
+QString LockRows(const QString& sql, Engine engine) {
+    static const QRegularExpression kForUpdate(R"(\bFOR\s+UPDATE\s*\z)", kOptions);
+    if (engine == Engine::Postgres) return sql;
+    return Replace(sql, kForUpdate, [](const QStringList&) -> QString { return {}; });
+}
+
 }  // namespace
 
 NativeStatement Translate(const QString& statement, Engine engine) {
-    const QString sql =
-        CollateNames(LimitRows(DropBlankDates(FoldDates(KeepOwnBlocks(statement), engine))), engine);
+    const QString sql = LockRows(
+        CollateNames(LimitRows(DropBlankDates(FoldDates(KeepOwnBlocks(statement), engine))), engine), engine);
     NativeStatement native;
     QString text;
     qsizetype copied = 0;

@@ -85,6 +85,7 @@ void Navigator::Press(NavigatorButton button) {
             if (BeforeRefresh) BeforeRefresh();
             return Reread(*dataSet_);
         case Delete:
+            if (BeforeDelete) BeforeDelete();
             if (prompts_.Confirm("¿Desea borrar el registro?")) dataSet_->Delete();
     }
 }

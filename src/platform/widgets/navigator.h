@@ -24,6 +24,8 @@ public:
 
     // Raised before the rows are read again; an exception stops that.
     std::function<void()> BeforeRefresh;
+    // Raised before the user is asked whether to delete the current row; an exception refuses it.
+    std::function<void()> BeforeDelete;
 
 private:
     void Press(NavigatorButton button);

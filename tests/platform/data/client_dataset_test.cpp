@@ -72,6 +72,29 @@ TEST_P(ClientDataSet, APostWritesOnlyItsOwnChangesAtOnce) {
     EXPECT_EQ(rows.RecordCount(), 40);
 }
 
+TEST_P(ClientDataSet, ARuleCanHaveAnUnchangedColumnWrittenAndReadTheRowAsStored) {
+    ASSERT_TRUE(rows.Locate("cod_conc", {7}));
+    const auto stored = [&] {
+        return database.Rows("SELECT nom_conc, tip_conc, cod_acum FROM nm_conce WHERE cod_conc = 7")[0];
+    };
+    database.Execute("UPDATE nm_conce SET nom_conc = 'DE OTRO', cod_acum = 99 WHERE cod_conc = 7");
+    EXPECT_EQ(rows.ReadStored({"nom_conc", "cod_acum"}), (VariantArray{"DE OTRO", 99}));
+    rows.Edit();
+    rows["tip_conc"].SetValue("E");
+    rows.WriteEvenIfUnchanged(rows["nom_conc"]);
+    rows.Post();
+    EXPECT_EQ(stored(), (VariantArray{"C7", "E", 99}));
+
+    database.Execute("UPDATE nm_conce SET nom_conc = 'OTRA VEZ' WHERE cod_conc = 7");
+    rows.Edit();
+    rows["tip_conc"].SetValue("I");
+    rows.Post();
+    EXPECT_EQ(stored(), (VariantArray{"OTRA VEZ", "I", 99})) << "only for the edit that asked";
+
+    database.Execute("DELETE FROM nm_conce WHERE cod_conc = 7");
+    EXPECT_EQ(rows.ReadStored({"nom_conc"}), std::nullopt);
+}
+
 TEST_P(ClientDataSet, AnEditOfARowThatAnotherUserDeletedIsRefusedAndKept) {
     rows.Edit();
     rows["nom_conc"].SetValue("MÍO");
