@@ -34,6 +34,14 @@ TEST(Tokenizer, TellsTheKindsApart) {
         {"{if ORA} {FI}",
          {{stFiredacConditionStart, "{if ORA}"}, {stDelimitier, " "}, {stFiredacConditionEnd, "{FI}"}}},
         {"{X}", {{stOther, "{"}, {stSymbol, "X"}, {stOther, "}"}}},
+        // The look-ahead passes over anything but letters and digits.
+        {"{ -i+f} - (5",
+         {{stFiredacConditionStart, "{ -i+f}"},
+          {stDelimitier, " "},
+          {stNumber, "-"},
+          {stDelimitier, " "},
+          {stLParen, "("},
+          {stNumber, "5"}}},
     };
     for (const auto& [text, expected] : cases) {
         TqpBasicSQLParser tokenizer;

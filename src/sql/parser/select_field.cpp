@@ -10,7 +10,8 @@ namespace zolmar::vexora {
 bool TqpSQLSelectExpression::IsWhole() const {
     if (TqpSQLExpression::IsWhole()) return true;
     const TqpSQLExpressionPart* last = LastSubPart();
-    return last && last->AsString() == u"*" &&
+    // The last token first, so that a long part is not printed again at each token it takes.
+    return last && !last->IsEmpty() && last->LastItem()->IsSign('*') && last->AsString() == u"*" &&
            std::ranges::any_of(Items(), [](const TokenPtr& token) { return token->TokenSymbolIs("TOP"); });
 }
 
