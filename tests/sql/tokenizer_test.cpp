@@ -34,7 +34,8 @@ TEST(Tokenizer, TellsTheKindsApart) {
         {"{if ORA} {FI}",
          {{stFiredacConditionStart, "{if ORA}"}, {stDelimitier, " "}, {stFiredacConditionEnd, "{FI}"}}},
         {"{X}", {{stOther, "{"}, {stSymbol, "X"}, {stOther, "}"}}},
-        // The look-ahead passes over anything but letters and digits.
+        // The look-ahead passes over anything but letters and digits, up to a NUL.
+        {QString("- ") + QChar() + "5", {{stOther, "-"}, {stDelimitier, " "}}},
         {"{ -i+f} - (5",
          {{stFiredacConditionStart, "{ -i+f}"},
           {stDelimitier, " "},

@@ -123,9 +123,9 @@ const TqpSQLQuoteInfoCollection& DefaultQuotes() {
 qsizetype AlphaNumSearch::From(QStringView text, qsizetype from) {
     if (from < searchedFrom_ || from > found_) {
         searchedFrom_ = found_ = from;
-        while (found_ < text.size() && !IsAlphaNum(text[found_])) ++found_;
+        while (At(text, found_) != 0 && !IsAlphaNum(text[found_])) ++found_;
     }
-    return found_;
+    return found_ < text.size() && IsAlphaNum(text[found_]) ? found_ : text.size();
 }
 
 QString SqlScanner::PeekAlphaNumChars(qsizetype count) {

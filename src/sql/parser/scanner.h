@@ -53,12 +53,13 @@ struct ScannedToken {
 // character of the text once.
 class AlphaNumSearch {
 public:
-    // The first at or after `from`; the text's size when there is none.
+    // The first at or after `from`; the text's size when there is none before a NUL, which ends the
+    // text as far as looking ahead goes.
     qsizetype From(QStringView text, qsizetype from);
 
 private:
     qsizetype searchedFrom_ = 0;
-    qsizetype found_ = -1;  // there is none from searchedFrom_ up to it
+    qsizetype found_ = -1;  // none from searchedFrom_ up to it, where a letter, a digit or the end is
 };
 
 // Cuts one text into tokens, front to back, in time linear in the text's length.
