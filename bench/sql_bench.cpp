@@ -8,7 +8,7 @@ namespace {
 
 constexpr qsizetype kMegabyte = 1 << 20;
 
-// Re-formats, scans and parses the text, and has the rewriter cut out its select list.
+// Re-formats, scans and parses the text, has the rewriter cut out its select list, and frees it all.
 Cost Read(const vexora::LongText& text) {
     return BestOf(2, [&] {
         return Measure([&] {
@@ -31,8 +31,9 @@ void RegisterSql() {
     for (std::size_t at = 0; at < whole.size(); ++at)
         Register(std::string("sql/") + whole[at].shape,
                  [megabyte = whole[at], part = quarter[at]](auto& state) {
-                     // In linear time four times the text takes four times as long.
-                     Compare(state, Read(megabyte), Read(part), 5);
+                     // In linear time four times the text takes four times as long, in quadratic time
+                     // sixteen.
+                     Compare(state, Read(megabyte), Read(part), 6);
                  });
 }
 
