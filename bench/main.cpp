@@ -37,6 +37,7 @@ int main(int argc, char** argv) try {
     bench::RegisterScreen(samples);
     bench::RegisterPayday(samples);
     bench::RegisterReports(samples);
+    bench::RegisterSql();
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && !bench::AnyFailed() ? EXIT_SUCCESS : EXIT_FAILURE;

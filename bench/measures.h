@@ -38,5 +38,6 @@ bool AnyFailed();
 void RegisterScreen(Samples& samples);
 void RegisterPayday(Samples& samples);
 void RegisterReports(Samples& samples);
+void RegisterSql();
 
 }  // namespace zolmar::bench

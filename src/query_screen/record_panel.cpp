@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/runtime/formats.h"
 #include "platform/runtime/named.h"
@@ -47,20 +49,76 @@ FieldControls ControlsOf(const QString& field) {
 
 constexpr int kSpacing = 4;
 constexpr int kCodeWidth = 82;
-constexpr int kLeastEditWidth = 40;
+constexpr int kLevelCodeWidth = 40;
 constexpr int kAmountLine = 2;
 const QColor kReadOnlyBackground(0xF4F4F4);
+// The narrowest the panel gets: as wide as the screen's tool bars, so that the window never hides
+// them. Small screens are wider.
+constexpr int kNarrowestPanel = 1120;
+constexpr int kLeastTreeWidth = 240;
 
-// Lets the layout, not the style's hint, share out the width, so that the pages fit a small screen.
-void MakeElastic(QLineEdit& edit, int leastWidth) {
+// As long a name as the suite's tables hold in practice, in capitals. Those of third parties are
+// companies' names, and longer.
+QString WidestName(const QString& field) {
+    static const QHash<QString, int> kLetters{
+        {"DtfApeEmpl", 26}, {"DtfNomEmpl", 21}, {"DtfNomConc", 28}, {"DtfNmbTerc", 33}};
+    return QString(kLetters.value(field, 30), u'E');
+}
+const QString kWidestAmount = "$ 999.999.999,99";
+
+// The widest value that an edit of the field must show whole.
+QString WidestValue(const Field& field) {
+    static const QHash<QString, QString> kOwnWidths{
+        {"ACT_HORA", "00/00/0000 00:00:00"},
+        {"ACT_USUA", QString(10, u'N')},
+        {"ROW_GUID", "00000000-0000-0000-0000-000000000000"},
+        {"OBS_ERVA", QString(40, u'N')},
+    };
+    if (const auto own = kOwnWidths.constFind(field.FieldName()); own != kOwnWidths.cend()) return *own;
+    if (field.Is(FieldDef::Money)) return kWidestAmount;
+    if (field.Type() == FieldType::DateTime) return "00/00/0000";
+    if (field.Type() == FieldType::Integer || field.Type() == FieldType::Float) return "99999999";
+    return "NNN";
+}
+
+// Lets the layout, not the style's hint, share out the width above what the widest value needs.
+void MakeElastic(QLineEdit& edit, const QString& widest) {
+    // The style's hint is seventeen x wide, with the frame and margins around them.
+    const int chrome = edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(u'x');
     edit.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    edit.setMinimumWidth(leastWidth);
+    edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance(widest) + chrome);
 }
 
-int LeastWidth(const Field& field) {
-    if (field.Is(FieldDef::Money)) return 112;
-    return field.Type() == FieldType::DateTime ? 80 : kLeastEditWidth;
-}
+// Scrolls sideways when the window is narrower than the values of its page need, and is just as
+// high as the page with the scroll bar it then shows.
+class SidewaysScroll : public QScrollArea {
+public:
+    explicit SidewaysScroll(QWidget* page) {
+        setWidget(page);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize sizeHint() const override { return {widget()->sizeHint().width(), Height()}; }
+    QSize minimumSizeHint() const override {
+        return {std::min(widget()->minimumSizeHint().width(), kNarrowestPanel), Height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const bool hadBar = NeedsBar();
+        QScrollArea::resizeEvent(event);
+        if (NeedsBar() != hadBar) updateGeometry();
+    }
+
+private:
+    bool NeedsBar() const { return width() < widget()->minimumSizeHint().width(); }
+    int Height() const {
+        return widget()->minimumSizeHint().height() +
+               (NeedsBar() ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+};
 
 void OpenWithF4(QWidget& edit, QToolButton& button) {
     edit.addAction(QString(), Qt::Key_F4, &button, &QToolButton::click)
@@ -105,8 +163,8 @@ RecordPanel::RecordPanel(Environment& environment, SClientDataSet& row)
     setObjectName("PageControl1");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row["DtfSigValAcum"].DisplayFormat = "#,##0.00";
-    addTab(TshInfoBasic, "&Información Básica");
-    addTab(TbSNiveles, "&Clasificación");
+    addTab(new SidewaysScroll(TshInfoBasic), "&Información Básica");
+    addTab(new SidewaysScroll(TbSNiveles), "&Clasificación");
     BuildBasicPage();
     BuildLevelsPage();
 }
@@ -160,7 +218,8 @@ QWidget* RecordPanel::EmployeeBox() {
         {"COD_EMPL", 3}, {"NRO_CONT", 2}, {"DtfApeEmpl", 5}, {"DtfNomEmpl", 5}, {"DtfCodInte", 2}};
     for (const auto& [field, share] : fields) {
         line->addWidget(NewLabel(field));
-        line->addWidget(NewEdit(field), share);
+        const bool name = QStringList{"DtfApeEmpl", "DtfNomEmpl"}.contains(field);
+        line->addWidget(NewEdit(field, name ? WidestName(field) : QString()), share);
         if (TZPField* lookup = NewLookup(field)) line->addWidget(lookup);
         line->addSpacing(kSpacing);
     }
@@ -175,6 +234,7 @@ void RecordPanel::BuildLevelsPage() {
     auto* others = Named<QTabWidget>("PgcOtrosCampos");
     auto* page = new QHBoxLayout(TbSNiveles);
     Tighten(*page);
+    VirtualStringTree1->setMinimumWidth(kLeastTreeWidth);
     page->addWidget(VirtualStringTree1, 6);
     page->addWidget(levels, 7);
     page->addWidget(others, 10);
@@ -252,17 +312,18 @@ QHBoxLayout* RecordPanel::CodeWithName(const QString& field) {
     auto* line = new QHBoxLayout;
     DataEdit* code = NewEdit(field);
     code->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    code->setFixedWidth(field.startsWith("COD_NIV") ? kLeastEditWidth : kCodeWidth);
+    code->setFixedWidth(field.startsWith("COD_NIV") ? kLevelCodeWidth : kCodeWidth);
     line->addWidget(code);
     if (TZPField* lookup = NewLookup(field)) line->addWidget(lookup);
-    line->addWidget(NewEdit(ControlsOf(field).nameField), 1);
+    const QString name = ControlsOf(field).nameField;
+    line->addWidget(NewEdit(name, WidestName(name)), 1);
     return line;
 }
 
-DataEdit* RecordPanel::NewEdit(const QString& field) {
+DataEdit* RecordPanel::NewEdit(const QString& field, const QString& widest) {
     const QString name = ControlsOf(field).edit;
     auto* edit = Named<DataEdit>(name.isEmpty() ? "DBE" + field.toLower() : name, prompts_, row_, field);
-    MakeElastic(*edit, LeastWidth(row_[field]));
+    MakeElastic(*edit, widest.isEmpty() ? WidestValue(row_[field]) : widest);
     if (!IsUserEditable(row_[field])) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);
@@ -297,7 +358,7 @@ void RecordPanel::ShowBalances(bool kept) {
         row_[field].SetLabel(caption);
         row_[field].DisplayFormat = kept ? Formats().currencyString + " #,##0.00" : "";
     }
-    Edit("VAL_RES7").setMinimumWidth(kept ? 100 : 76);
+    MakeElastic(Edit("VAL_RES7"), kept ? kWidestAmount : WidestValue(row_["VAL_RES7"]));
     Edit("VAL_RES8").setVisible(kept);
     Label("VAL_RES8").setVisible(kept);
     row_["VAL_RES8"].SetVisible(kept);

@@ -51,7 +51,8 @@ private:
     QWidget* EmployeeBox();
     QGridLayout* LayOut(QWidget* box, const Lines& lines);
     QHBoxLayout* CodeWithName(const QString& field);
-    DataEdit* NewEdit(const QString& field);
+    // Never narrower than `widest`, by default the widest value of its field.
+    DataEdit* NewEdit(const QString& field, const QString& widest = {});
     QLabel* NewLabel(const QString& field);
     TZPField* NewLookup(const QString& field);
     void MoveAmountRight();

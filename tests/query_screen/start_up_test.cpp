@@ -1,4 +1,6 @@
 // Start-up, the two selectors and the sibling programs.
+#include <QStyleOptionFrame>
+
 #include "platform/runtime/formats.h"
 #include "platform/suite/amount_in_words.h"
 #include "query_screen/screen_fixture.h"
@@ -51,6 +53,43 @@ TEST_P(StartUp, WindowFitsASmallScreenAndReachesEveryStoredField) {
     for (const auto& field : Rows().Fields())
         EXPECT_TRUE(field->Is(FieldDef::Calculated) || reached.contains(field->FieldName()))
             << field->FieldName().toStdString();
+}
+
+// The width that the edit has for its text, inside its frame and margins.
+int TextRoom(const QLineEdit& edit) {
+    constexpr int kInnerMargin = 2;  // QLineEdit's own, on either side
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.lineWidth = edit.hasFrame() ? 1 : 0;
+    const QMargins margins = edit.textMargins();
+    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit).width() -
+           2 * kInnerMargin - margins.left() - margins.right();
+}
+
+TEST_P(StartUp, AtTheLeastSizeEveryValueShowsWhole) {
+    Load();
+    Form().resize(Form().minimumSizeHint());
+    Form().show();
+    auto* others = Form().PageControl1->findChild<QTabWidget*>("PgcOtrosCampos");
+    QStringList clipped;
+    for (const int company : {kMainCompany, kFlaggedCompany}) {
+        ChooseCompany(company);
+        for (const int page : {0, 1})
+            for (int other = 0; other < (page == 0 ? 1 : others->count()); ++other) {
+                Form().PageControl1->setCurrentIndex(page);
+                others->setCurrentIndex(other);
+                QApplication::processEvents();
+                std::vector<std::pair<QLineEdit*, int>> shown;
+                for (auto* edit : Form().PageControl1->findChildren<DataEdit*>())
+                    if (edit->isVisible()) shown.emplace_back(edit, TextRoom(*edit));
+                for (Rows().First(); !Rows().Eof(); Rows().Next())
+                    for (const auto& [edit, room] : shown)
+                        if (edit->fontMetrics().horizontalAdvance(edit->text()) > room)
+                            clipped << edit->objectName() + " " + edit->text();
+            }
+    }
+    clipped.removeDuplicates();
+    EXPECT_THAT(clipped, IsEmpty());
 }
 
 TEST_P(StartUp, SwitchingTableOrCompanyDropsTheFilterAndShowsOnlyThatCompany) {

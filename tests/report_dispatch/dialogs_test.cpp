@@ -19,11 +19,16 @@ TEST_F(OptionDialogs, MessageKeepsThreeLinesAndForgetsACancelledImage) {
     TFrmNmMsjInst dialog(prompts);
     dialog.Prepare("uno\ndos\ntres", true);
     QTest::keyClick(dialog.Memo1, Qt::Key_Return);
-    QTest::keyClick(dialog.Memo1, 'x');
-    EXPECT_THAT(dialog.Lines(), ElementsAre("uno", "dos", "tres"));
+    QTest::keyClicks(dialog.Memo1, "cuatro");
+    EXPECT_EQ(dialog.MessageText(), "uno\ndos\ntres\n");
+    EXPECT_EQ(prompts.errors, QStringList(6, "Solo se pueden utilizar 3 renglones."));
+    QTest::keyClick(dialog.Memo1, Qt::Key_Up);
+    QTest::keyClick(dialog.Memo1, Qt::Key_End);
+    QTest::keyClicks(dialog.Memo1, " y");
+    EXPECT_THAT(dialog.Lines(), ElementsAre("uno", "dos", "tres y", ""));
     dialog.Memo1->setPlainText("a\nb\nc\n\ne");
-    EXPECT_THAT(dialog.Lines(), ElementsAre("a", "b", "c"));
-    EXPECT_EQ(prompts.errors, QStringList(2, "Solo se pueden utilizar 3 renglones."));
+    EXPECT_THAT(dialog.Lines(), ElementsAre("a", "b", "c", ""));
+    EXPECT_EQ(prompts.errors.size(), 7);
 
     prompts.files = {"/firmas/gerente.jpg"};
     for (const char* expected : {"/firmas/gerente.jpg", ""}) {

@@ -1,3 +1,4 @@
+#include "sql/long_texts.h"
 #include "sql/parsed.h"
 #include "sql/parser/delete_statement.h"
 #include "sql/parser/insert_statement.h"
@@ -150,6 +151,18 @@ TEST(Parser, ReportsCompletionOnceOrKeepsAStatusCode) {
         sql.DoTotalParse();
         EXPECT_EQ(sql.CurrentStatement().StatusCode(), code) << text.toStdString();
         EXPECT_EQ(completions, code == 0 ? 1 : 0) << text.toStdString();
+    }
+}
+
+// None of these may take longer than one pass over it.
+TEST(Parser, ReadsAMegabyteOfEachShapeToTheEnd) {
+    for (const auto& [shape, text, fields] : LongTexts(1 << 20)) {
+        SCOPED_TRACE(shape);
+        Parsed sql(text);
+        EXPECT_EQ(sql.CurrentStatement().AsString(), sql.Text());
+        if (fields.isEmpty()) continue;
+        sql.CompleteFieldNames = true;
+        EXPECT_EQ(sql.SQLClauses.SelectFieldsString(), fields);
     }
 }
 

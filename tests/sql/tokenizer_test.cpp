@@ -34,6 +34,15 @@ TEST(Tokenizer, TellsTheKindsApart) {
         {"{if ORA} {FI}",
          {{stFiredacConditionStart, "{if ORA}"}, {stDelimitier, " "}, {stFiredacConditionEnd, "{FI}"}}},
         {"{X}", {{stOther, "{"}, {stSymbol, "X"}, {stOther, "}"}}},
+        // The look-ahead passes over anything but letters and digits, up to a NUL.
+        {QString("- ") + QChar() + "5", {{stOther, "-"}, {stDelimitier, " "}}},
+        {"{ -i+f} - (5",
+         {{stFiredacConditionStart, "{ -i+f}"},
+          {stDelimitier, " "},
+          {stNumber, "-"},
+          {stDelimitier, " "},
+          {stLParen, "("},
+          {stNumber, "5"}}},
     };
     for (const auto& [text, expected] : cases) {
         TqpBasicSQLParser tokenizer;

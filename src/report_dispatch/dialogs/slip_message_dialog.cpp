@@ -75,8 +75,9 @@ void TFrmNmMsjInst::SetSignatureImage(const QString& path) {
 void TFrmNmMsjInst::Memo1Change() {
     const QStringList lines = Lines();
     if (lines.mid(kMessageLines).join("").isEmpty()) return;
+    // The third line's break stays, so that the next keys land on the emptied line and not on the third.
     QTextCursor surplus(Memo1->document());
-    surplus.setPosition(static_cast<int>(lines.first(kMessageLines).join(u'\n').size()));
+    surplus.setPosition(static_cast<int>(lines.first(kMessageLines).join(u'\n').size()) + 1);
     surplus.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     surplus.removeSelectedText();
     throw Error("Solo se pueden utilizar 3 renglones.");

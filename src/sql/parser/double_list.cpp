@@ -26,6 +26,10 @@ void TqpDoubleList::Remove(const void* item) {
     if (TdllNode* node = LocateNode(item)) DeleteNode(node);
 }
 
+void TqpDoubleList::RemoveOnlyNode(const void* item) {
+    if (TdllNode* node = LocateNodeFromEnds(item)) DeleteNode(node);
+}
+
 void TqpDoubleList::Pack() {
     while (TdllNode* node = LocateNode(nullptr)) DeleteNode(node);
 }

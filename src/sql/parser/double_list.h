@@ -44,6 +44,8 @@ public:
     void InsertAfterCurrent(ListItem item, bool moveCursor);
     void DeleteCurrent() { DeleteNode(CurrentNode()); }
     void Remove(const void* item);
+    // Of an item that is held once, in time that grows with its distance from the nearer end.
+    void RemoveOnlyNode(const void* item);
     // Deletes the nodes that hold no item.
     void Pack();
     void CopyListContest(const TqpDoubleList& source);

@@ -40,18 +40,20 @@ bool IsStandIn(QChar c) {
 
 // The text with each literal, quoted name and comment replaced by what `standIn` gives for it.
 template <typename StandIn>
-QString ReplaceKept(QStringView rest, StandIn standIn) {
+QString ReplaceKept(QStringView text, StandIn standIn) {
     QString result;
-    while (!rest.isEmpty()) {
-        const ScannedToken token = ScanToken(rest, DefaultQuotes());
-        const QStringView piece = token.type == stEnd ? rest : rest.first(token.length);
+    SqlScanner scanner(text, DefaultQuotes());
+    for (qsizetype at = 0; at < text.size(); at = scanner.Position()) {
+        const ScannedToken token = scanner.Next();
+        // A character that no token begins with (a NUL) is kept with the rest of the text.
+        const QStringView piece = token.type == stEnd ? text.sliced(at) : text.sliced(at, token.length);
         const bool lineComment = token.type == stComment && !piece.startsWith(u"/*");
         if (token.quotes || token.type == stComment || token.type == stEnd ||
             std::any_of(piece.begin(), piece.end(), IsStandIn))
             result += standIn(piece, lineComment);
         else
             result += piece;
-        rest = rest.sliced(piece.size());
+        if (token.type == stEnd) break;
     }
     return result;
 }

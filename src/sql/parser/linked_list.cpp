@@ -136,6 +136,17 @@ TdllNode* TqpSimpleDoubleList::LocateLastNode(const void* item) const {
     return nullptr;
 }
 
+TdllNode* TqpSimpleDoubleList::LocateNodeFromEnds(const void* item) const {
+    RequireHead();
+    for (TdllNode *front = head_->dllnNext, *back = tail_->dllnPrev; front != tail_;
+         front = front->dllnNext, back = back->dllnPrev) {
+        if (front->dllnData.get() == item) return front;
+        if (back->dllnData.get() == item) return back;
+        if (front == back || front->dllnNext == back) break;
+    }
+    return nullptr;
+}
+
 void TqpSimpleDoubleList::RequireHead() const {
     if (!head_) throw EqpLinkListError("Invalid link list - no head node");
 }

@@ -91,6 +91,8 @@ protected:
     void DeleteNode(TdllNode* node);
     TdllNode* LocateNode(const void* item) const;
     TdllNode* LocateLastNode(const void* item) const;
+    // For an item that is held once: walks in from both ends, so that one near either is found at once.
+    TdllNode* LocateNodeFromEnds(const void* item) const;
     void RequireHead() const;
     void ReleaseDataUsers();
 

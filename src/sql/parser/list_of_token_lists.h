@@ -15,7 +15,9 @@ public:
 class TqpListOfSQLTokenLists : public TqpSharedDoubleList {
 public:
     void Add(std::shared_ptr<TqpSQLTokenList> member) { TqpDoubleList::Add(std::move(member)); }
-    void Remove(const TqpSQLTokenList& member) { TqpDoubleList::Remove(&member); }
+    // A member is listed once. Those that leave while a text is parsed are mostly the newest, and
+    // those that leave as a statement is freed the oldest.
+    void Remove(const TqpSQLTokenList& member) { TqpDoubleList::RemoveOnlyNode(&member); }
     TqpSQLTokenList& CurrentItem() const { return Typed(TqpDoubleList::CurrentItem()); }
     TqpSQLTokenList& LastItem() const { return Typed(TqpDoubleList::LastItem()); }
     auto GetBookmark() { return TqpDoubleList::GetBookmark<TqpListOfSQLTokenListsBookmark>(); }

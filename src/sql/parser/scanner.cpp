@@ -54,12 +54,8 @@ ScannedToken TakeThrough(QStringView text, QStringView closing, qsizetype from, 
     return Take(text, at < 0 ? text.size() : at + closing.size(), type);
 }
 
-// The next letters and digits after the first character, however far away they are.
-QString PeekAlphaNumChars(QStringView text, qsizetype count) {
-    QString found;
-    for (qsizetype at = 1; At(text, at) != 0 && found.size() < count; ++at)
-        if (IsLetter(At(text, at)) || IsDigit(At(text, at))) found += text[at];
-    return found;
+bool IsAlphaNum(QChar c) {
+    return IsLetter(c.unicode()) || IsDigit(c.unicode());
 }
 
 const TqpSQLQuoteInfoItem* FindQuoteInfo(const TqpSQLQuoteInfoCollection& quotes, QChar start) {
@@ -98,15 +94,16 @@ ScannedToken ScanOther(QStringView text) {
     return Take(text, 1, stOther);
 }
 
-ScannedToken ScanBrace(QStringView text) {
-    const QString word = PeekAlphaNumChars(text, 2).toUpper();
+// `word`: the two letters or digits that follow the brace.
+ScannedToken ScanBrace(QStringView text, const QString& word) {
     if (word != u"IF" && word != u"FI") return ScanOther(text);
     return TakeThrough(text, u"}", 3, word == u"IF" ? stFiredacConditionStart : stFiredacConditionEnd);
 }
 
-ScannedToken ScanMinus(QStringView text) {
+// `next`: the letter or digit that follows the minus.
+ScannedToken ScanMinus(QStringView text, const QString& next) {
     if (At(text, 1) == u'-') return TakeWhile(text, ContinuesLine, stComment);
-    if (IsDigit(At(PeekAlphaNumChars(text, 1), 0))) return TakeWhile(text, ContinuesNumber, stNumber);
+    if (IsDigit(At(next, 0))) return TakeWhile(text, ContinuesNumber, stNumber);
     return ScanOther(text);
 }
 
@@ -123,25 +120,48 @@ const TqpSQLQuoteInfoCollection& DefaultQuotes() {
     return kQuotes;
 }
 
-ScannedToken ScanToken(QStringView text, const TqpSQLQuoteInfoCollection& quotes) {
-    const char16_t c = At(text, 0);
-    switch (c) {
-        case u'\0': return {};
-        case u',': return Take(text, 1, stComma);
-        case u'(': return Take(text, 1, stLParen);
-        case u')': return Take(text, 1, stRParen);
-        case u'.': return Take(text, 1, stPeriod);
-        case u'=': return Take(text, 1, stEQ);
-        case u'-': return ScanMinus(text);
-        case u'/': return ScanSlash(text);
-        case u'{': return ScanBrace(text);
-        case u':': return At(text, 1) == u':' ? ScanSymbol(text) : ScanParameter(text, quotes);
+qsizetype AlphaNumSearch::From(QStringView text, qsizetype from) {
+    if (from < searchedFrom_ || from > found_) {
+        searchedFrom_ = found_ = from;
+        while (At(text, found_) != 0 && !IsAlphaNum(text[found_])) ++found_;
     }
-    if (IsBlank(c)) return TakeWhile(text, IsBlank, stDelimitier);
-    if (IsDigit(c)) return TakeWhile(text, ContinuesNumber, stNumber);
-    if (StartsSymbol(c)) return ScanSymbol(text);
-    if (const auto* pair = FindQuoteInfo(quotes, c)) return ScanQuoted(text, *pair);
-    return c == u'#' ? ScanSymbol(text) : ScanOther(text);
+    return found_ < text.size() && IsAlphaNum(text[found_]) ? found_ : text.size();
+}
+
+QString SqlScanner::PeekAlphaNumChars(qsizetype count) {
+    QString found;
+    // One search for each place of the result, so that each of them only moves forward.
+    for (qsizetype at = position_ + 1; AlphaNumSearch * search : {&first_, &second_}) {
+        if (found.size() == count || (at = search->From(text_, at)) == text_.size()) break;
+        found += text_[at++];
+    }
+    return found;
+}
+
+ScannedToken SqlScanner::Next() {
+    const QStringView text = text_.sliced(position_);
+    const ScannedToken token = [&]() -> ScannedToken {
+        const char16_t c = At(text, 0);
+        switch (c) {
+            case u'\0': return {};
+            case u',': return Take(text, 1, stComma);
+            case u'(': return Take(text, 1, stLParen);
+            case u')': return Take(text, 1, stRParen);
+            case u'.': return Take(text, 1, stPeriod);
+            case u'=': return Take(text, 1, stEQ);
+            case u'-': return ScanMinus(text, PeekAlphaNumChars(1));
+            case u'/': return ScanSlash(text);
+            case u'{': return ScanBrace(text, PeekAlphaNumChars(2).toUpper());
+            case u':': return At(text, 1) == u':' ? ScanSymbol(text) : ScanParameter(text, *quotes_);
+        }
+        if (IsBlank(c)) return TakeWhile(text, IsBlank, stDelimitier);
+        if (IsDigit(c)) return TakeWhile(text, ContinuesNumber, stNumber);
+        if (StartsSymbol(c)) return ScanSymbol(text);
+        if (const auto* pair = FindQuoteInfo(*quotes_, c)) return ScanQuoted(text, *pair);
+        return c == u'#' ? ScanSymbol(text) : ScanOther(text);
+    }();
+    position_ += token.length;
+    return token;
 }
 
 }  // namespace zolmar::vexora

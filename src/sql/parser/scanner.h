@@ -49,7 +49,38 @@ struct ScannedToken {
     bool unclosed = false;  // the closing quote is missing, so the token took the rest of the text
 };
 
-// The token that `text` begins with. Never fails.
-ScannedToken ScanToken(QStringView text, const TqpSQLQuoteInfoCollection& quotes);
+// Where the next letter or digit lies. Asked from places that never move back, it reads each
+// character of the text once.
+class AlphaNumSearch {
+public:
+    // The first at or after `from`; the text's size when there is none before a NUL, which ends the
+    // text as far as looking ahead goes.
+    qsizetype From(QStringView text, qsizetype from);
+
+private:
+    qsizetype searchedFrom_ = 0;
+    qsizetype found_ = -1;  // none from searchedFrom_ up to it, where a letter, a digit or the end is
+};
+
+// Cuts one text into tokens, front to back, in time linear in the text's length.
+class SqlScanner {
+public:
+    // Both must outlive the scanner; the quotes may change between tokens.
+    SqlScanner(QStringView text, const TqpSQLQuoteInfoCollection& quotes) : text_(text), quotes_(&quotes) {}
+
+    // The token at the current place, which it then passes; stEnd at the end. Never fails.
+    ScannedToken Next();
+    qsizetype Position() const { return position_; }
+
+private:
+    // Up to `count` (one or two) letters and digits after the current character, however far away.
+    QString PeekAlphaNumChars(qsizetype count);
+
+    QStringView text_;
+    const TqpSQLQuoteInfoCollection* quotes_;
+    qsizetype position_ = 0;
+    AlphaNumSearch first_;
+    AlphaNumSearch second_;
+};
 
 }  // namespace zolmar::vexora

@@ -1,7 +1,5 @@
 #include "sql/parser/select_field.h"
 
-#include <algorithm>
-
 #include "sql/parser/parser.h"
 
 namespace zolmar::vexora {
@@ -10,8 +8,18 @@ namespace zolmar::vexora {
 bool TqpSQLSelectExpression::IsWhole() const {
     if (TqpSQLExpression::IsWhole()) return true;
     const TqpSQLExpressionPart* last = LastSubPart();
-    return last && last->AsString() == u"*" &&
-           std::ranges::any_of(Items(), [](const TokenPtr& token) { return token->TokenSymbolIs("TOP"); });
+    // The last token first, so that a long part is not printed again at each token it takes.
+    return hasTop_ && last && !last->IsEmpty() && last->LastItem()->IsSign('*') && last->AsString() == u"*";
+}
+
+void TqpSQLSelectExpression::Interpret(const TokenPtr& token) {
+    hasTop_ = hasTop_ || token->TokenSymbolIs("TOP");
+    TqpSQLExpression::Interpret(token);
+}
+
+void TqpSQLSelectExpression::ReleaseParseData() {
+    hasTop_ = false;
+    TqpSQLExpression::ReleaseParseData();
 }
 
 void TqpSQLSelectField::StartParse() {

@@ -12,6 +12,12 @@ public:
 
 protected:
     bool IsWhole() const override;
+    void Interpret(const TokenPtr& token) override;
+    void ReleaseParseData() override;
+
+private:
+    // Remembered, so that the question is not asked of every token again at every token.
+    bool hasTop_ = false;
 };
 
 class TqpSQLSelectField : public TqpSQLStatementPart {

@@ -35,7 +35,7 @@ void TqpBasicSQLParser::SetSQLText(const QStringList& lines) {
 }
 
 void TqpBasicSQLParser::Reset() {
-    position_ = 0;
+    scanner_ = SqlScanner(text_, SymbolQuotes);
     token_ = stSymbol;
     tokenCount_ = 0;
     NextToken();
@@ -43,9 +43,8 @@ void TqpBasicSQLParser::Reset() {
 
 TqpSQLToken TqpBasicSQLParser::NextToken() {
     if (token_ == stEnd) throw Abort();
-    const ScannedToken token = ScanToken(QStringView(text_).sliced(position_), SymbolQuotes);
+    const ScannedToken token = scanner_.Next();
     if (token.quotes) CheckQuotes(token);
-    position_ += token.length;
     token_ = token.type;
     tokenString_ = token.text.toString();
     tokenQuoted_ = token.quotes != nullptr;

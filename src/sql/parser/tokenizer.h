@@ -43,7 +43,7 @@ protected:
 
 private:
     QString text_;
-    qsizetype position_ = 0;
+    SqlScanner scanner_{text_, SymbolQuotes};
     TqpSQLToken token_ = stSymbol;
     QString tokenString_;
     bool tokenQuoted_ = false;

@@ -1,6 +1,7 @@
 #include "sql/rewrite/rewriter.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "platform/runtime/sql_text.h"
 #include "sql/rewrite/names.h"
@@ -124,12 +125,12 @@ QStringList TZSQLParser::FieldNames() {
 }
 
 QStringList TZSQLParser::FieldNamesWithAlias() {
-    QStringList keys;
+    QSet<QString> keys;
     QStringList entries;
     for (const auto* field : CurrentStatement().AllFields().Members<TqpSQLSelectField>()) {
         const QString key = field->FieldAlias().isEmpty() ? field->FieldName() : field->FieldAlias();
-        if (keys.contains(key, Qt::CaseInsensitive)) continue;
-        keys << key;
+        if (keys.contains(key.toCaseFolded())) continue;
+        keys.insert(key.toCaseFolded());
         entries << key + u'=' + FullName(*field);
     }
     return entries;
