@@ -154,9 +154,17 @@ TEST(Parser, ReportsCompletionOnceOrKeepsAStatusCode) {
     }
 }
 
+#ifdef NDEBUG
+constexpr qsizetype kLongText = 1 << 20;
+#else
+// Unoptimised and under the sanitizers a megabyte takes many minutes even in one pass; the release
+// build reads the whole megabyte.
+constexpr qsizetype kLongText = 1 << 15;
+#endif
+
 // None of these may take longer than one pass over it.
 TEST(Parser, ReadsAMegabyteOfEachShapeToTheEnd) {
-    for (const auto& [shape, text, fields] : LongTexts(1 << 20)) {
+    for (const auto& [shape, text, fields] : LongTexts(kLongText)) {
         SCOPED_TRACE(shape);
         Parsed sql(text);
         EXPECT_EQ(sql.CurrentStatement().AsString(), sql.Text());
