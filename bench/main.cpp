@@ -1,6 +1,7 @@
 // vexora-bench: times the real module on a large sample, each figure beside its floor.
 #include <QApplication>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <iostream>
 
 #include "measures.h"
@@ -13,6 +14,7 @@ using namespace zolmar;
 namespace {
 
 constexpr int kUsualEmployees = 10'000;
+constexpr qsizetype kMegabyte = 1 << 20;
 
 void PrintUsage() {
     std::cout << "vexora-bench [--employees N] [--postgres postgresql://SERVER] [--benchmark_filter=REGEX]\n"
@@ -37,7 +39,8 @@ int main(int argc, char** argv) try {
     bench::RegisterScreen(samples);
     bench::RegisterPayday(samples);
     bench::RegisterReports(samples);
-    bench::RegisterSql();
+    // A megabyte with the usual sample; a small one only shows that the figures can be taken.
+    bench::RegisterSql(std::max<qsizetype>(kMegabyte * samples.Employees() / kUsualEmployees, 4096));
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && !bench::AnyFailed() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -6,8 +6,6 @@
 namespace zolmar::bench {
 namespace {
 
-constexpr qsizetype kMegabyte = 1 << 20;
-
 // Re-formats, scans and parses the text, has the rewriter cut out its select list, and frees it all.
 Cost Read(const vexora::LongText& text) {
     return BestOf(2, [&] {
@@ -24,10 +22,10 @@ Cost Read(const vexora::LongText& text) {
 
 }  // namespace
 
-void RegisterSql() {
-    const auto whole = vexora::LongTexts(kMegabyte);
+void RegisterSql(qsizetype length) {
+    const auto whole = vexora::LongTexts(length);
     // Less than this would fit in the processor's caches, and be quicker for each character.
-    const auto quarter = vexora::LongTexts(kMegabyte / 4);
+    const auto quarter = vexora::LongTexts(length / 4);
     for (std::size_t at = 0; at < whole.size(); ++at)
         Register(std::string("sql/") + whole[at].shape,
                  [megabyte = whole[at], part = quarter[at]](auto& state) {
