@@ -196,6 +196,8 @@ TEST_P(StuckMailing, TheNextRunTellsHowTheOneNoLongerWaitedForEnded) {
             {"FEC_ACUM", Comparison::Equal, {DateTime(2026, 3, 31)}}});
     clock.speed = 500;
     MailProtectedSlips();
+    // The run that follows must not be given up on too, however slow the build.
+    clock.speed = 1;
     const QStringList errors = TakeErrors();
     ASSERT_THAT(errors, ElementsAre(HasText("Se dejó de esperar")));
     const QString earlier = QRegularExpression(R"(\S+MailLog\.txt)").match(errors[0]).captured();
