@@ -44,6 +44,8 @@ QString Unchanged(const RowChange& change, Binder& bind) {
         const auto written = std::ranges::find_if(
             change.values, [&column](const ColumnValue& value) { return SameName(value.column, column); });
         conditions += " AND (" + Matches(CheckedName(column), before, bind);
+        // A value that this screen wrote before holds its padding only on the screen.
+        if (Written(before) != before) conditions += " OR " + Matches(column, Written(before), bind);
         if (written != change.values.end())
             conditions += " OR " + Matches(column, Written(written->value), bind);
         conditions += ")";
