@@ -58,7 +58,7 @@ void RowGuards::QryNmPrenoNewRecord() {
 
 void RowGuards::QryNmPrenoBeforeEdit() {
     AttachHandlers();
-    CheckPeriod();
+    CheckPeriod(false);
 }
 
 void RowGuards::QryNmPrenoAfterEdit() {
@@ -71,12 +71,14 @@ void RowGuards::QryNmPrenoBeforePost() {
     // Asked afresh, for a row must not be posted to a contract that another user has just removed.
     RequeryForContract(data_.QryNmContr, row, true);
     if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
+    RequireLevelOfTree();
     // The date's own rule checks nothing when the date is given before the employee.
-    CheckPeriod();
+    CheckPeriod(false);
     if (row.State() == DataSetState::Edit) EndApproval();
     FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
     FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
     row["EST_LOGA"].SetValue("M");
+    row.WriteEvenIfUnchanged(row["EST_LOGA"]);
     data_.Screen().ShowManualRecord(true);
 }
 
@@ -85,7 +87,14 @@ void RowGuards::QryNmPrenoAfterCancel() {
     data_.Trees().LimpiarArbol(data_.Screen().LevelTree());
 }
 
+// This runs inside the deletion's transaction, so what was checked before the question is checked
+// again as the row goes.
 void RowGuards::QryNmPrenoBeforeDelete() {
+    const bool alone = !periodsHeld_;
+    if (alone) HoldPeriods();
+    const ScopeExit forget([this, alone] {
+        if (alone) ForgetSelection();
+    });
     RequireDeletable();
     // Another user may have approved the row since it was read.
     const auto stored = data_.QryNmPreno.ReadStored({"IND_PR12"});
@@ -97,7 +106,7 @@ void RowGuards::RequireDeletable() {
     if (data_.application.session.gpStPerBor == "N") throw Error("Usuario No Tiene Permiso De Borrado");
     if (IsOwnRecord()) throw Error(kNotPermitted + ".");
     if (IsApproved(data_.QryNmPreno)) throw Error(kApproved);
-    CheckPeriod();
+    CheckPeriod(true);
 }
 
 void RowGuards::RequireSelectionDeletable() {
@@ -120,10 +129,16 @@ void RowGuards::RequireSelectionDeletable() {
             }
         }
     }
-    if (!refusal) return;
     ForgetSelection();
+    if (!refusal) return;
     rows.MoveTo(position - 1);
     std::rethrow_exception(refusal);
+}
+
+void RowGuards::HoldPeriods() {
+    ForgetSelection();
+    ReadPeriodsForChange(data_);
+    periodsHeld_ = true;
 }
 
 void RowGuards::ForgetSelection() {
@@ -147,11 +162,13 @@ void RowGuards::AttachHandlers() {
     data_.validation.AttachEmployeeRules();
 }
 
+// The stamps say who changed the row last, so another user's stamps since are no conflict.
 void RowGuards::Stamp(const QString& mark) {
     SClientDataSet& row = data_.QryNmPreno;
     row["ACT_USUA"].SetValue(data_.application.session.gStCodiUsua);
     row["ACT_HORA"].SetValue(data_.application.clock.Now());
     row["ACT_ESTA"].SetValue(mark);
+    for (const char* stamp : {"ACT_USUA", "ACT_HORA", "ACT_ESTA"}) row.WriteEvenIfUnchanged(row[stamp]);
 }
 
 // Handing one's own row over to someone else is a change to it too.
@@ -162,20 +179,40 @@ bool RowGuards::IsOwnRecord() const {
     return employee.AsFloat() == own || employee.OldValue() == own;
 }
 
-// Refuses a row of a closed period. One in editing that lacks its period and month gets them.
-void RowGuards::CheckPeriod() {
+// Refuses a row of a closed period. One in editing that lacks its period and month gets them. An
+// edit may go on without a contract, for the post requires one; a deletion then goes by the row.
+void RowGuards::CheckPeriod(bool deleting) {
     SClientDataSet& row = data_.QryNmPreno;
     RequeryForContract(data_.QryNmContr, row);
-    if (data_.QryNmContr.IsEmpty()) return;
+    const bool contracted = !data_.QryNmContr.IsEmpty();
+    if (!contracted && !deleting) return;
+    const QString period = ContractDay(row) + (contracted ? QString() : u'/' + row["COD_GPRO"].AsString());
     const bool remembers = periodsHeld_ && !row.Editing();
-    if (remembers && openAsHeld_.contains(ContractDay(row))) return;
+    if (remembers && openAsHeld_.contains(period)) return;
     const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
     if (!periodsHeld_) ReadPeriods(data_);
-    RequireOpenPeriod(data_, row["FEC_ACUM"].AsDateTime());
-    if (remembers) openAsHeld_.insert(ContractDay(row));
+    if (contracted)
+        RequireOpenPeriod(data_, row["FEC_ACUM"].AsDateTime());
+    else
+        RequireOpenPeriodOfRow(data_, row);
+    if (remembers) openAsHeld_.insert(period);
     if (!row.Editing()) return;
     FillIfEmpty(row["PER_ACUM"], data_.QryNmPerio["num_peri"]);
     FillIfEmpty(row["MES_ACUM"], data_.QryNmPerio["num_mese"]);
+}
+
+// A row at a level that its tree lacks would fall outside every level's group in the reports, and
+// keep the codes of the level it had. A row read that way may still be corrected in other columns.
+void RowGuards::RequireLevelOfTree() {
+    const SClientDataSet& row = data_.QryNmPreno;
+    const Field& level = row["RMT_NIVE"];
+    const Field& tree = row["COD_ARBO"];
+    const bool unchanged = row.State() == DataSetState::Edit && level.Value() == level.OldValue() &&
+                           tree.Value() == tree.OldValue();
+    if (level.IsNull() || unchanged) return;
+    if (!data_.Trees().LevelCodes(data_.Screen().Connection(), data_.Company(), tree.AsInteger(),
+                                  level.AsInteger()))
+        throw Error(kNoSuchLevel);
 }
 
 void RowGuards::ShowManualMark() {

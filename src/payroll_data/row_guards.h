@@ -27,16 +27,19 @@ public:
     // record, approved, or of a closed period.
     void RequireDeletable();
     // Refuses the deletion of the whole selection when any of its rows may not go, and makes that
-    // row the current one. The periods are read once for the check, and that reading stands for
-    // the deletions that follow until ForgetSelection.
+    // row the current one. The periods are read once for the whole check.
     void RequireSelectionDeletable();
+    // Inside the transaction that deletes a selection: reads the periods once for all its rows, and
+    // keeps other users from closing one until it ends. The reading stands until ForgetSelection.
+    void HoldPeriods();
     void ForgetSelection();
 
 private:
     void AttachHandlers();
     void Stamp(const QString& mark);
     bool IsOwnRecord() const;
-    void CheckPeriod();
+    void CheckPeriod(bool deleting);
+    void RequireLevelOfTree();
     void ShowManualMark();
     void DeleteSalaryNovelties();
     void EndApproval();

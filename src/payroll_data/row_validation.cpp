@@ -79,11 +79,12 @@ void RowValidation::QryNmPrenonro_contValidate(Field& field) {
     ConfirmInactiveContract();
 }
 
-// A level of no tree leaves the codes alone; the screen tells the user when the level is typed.
+// A level that the row's tree lacks leaves the codes alone; the screen tells the user when the level
+// is typed, and the post refuses it.
 void RowValidation::QryNmPrenormt_niveValidate(Field& field) {
     if (copyingContract_ || field.IsNull()) return;
-    const auto codes =
-        data_.Trees().LevelCodes(data_.Screen().Connection(), data_.Company(), field.AsInteger());
+    const auto codes = data_.Trees().LevelCodes(data_.Screen().Connection(), data_.Company(),
+                                                data_.QryNmPreno["COD_ARBO"].AsInteger(), field.AsInteger());
     if (!codes) return;
     for (int depth = 1; depth <= std::ssize(*codes); ++depth)
         data_.QryNmPreno["COD_NIV" + QString::number(depth)].SetValue((*codes)[depth - 1]);

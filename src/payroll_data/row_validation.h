@@ -8,6 +8,7 @@ namespace zolmar::vexora {
 class TDtmNmPreno;
 
 inline const QString kNoSuchContract = "Numero de Contrato NO Existe/Inactivo!!!";
+inline const QString kNoSuchLevel = "No existe asociación de Niveles relacionada con este Identificador!!!";
 
 // A rule refuses a value by throwing; the dataset then puts the row back as it was.
 class RowValidation {

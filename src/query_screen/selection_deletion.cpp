@@ -15,9 +15,10 @@ void ShowStoredRows(SClientDataSet& rows, int position) noexcept try {
 }
 
 // Each row passes the master form's delete handler, and through it the payroll row's own rule, which
-// checks the row as it is stored. One transaction holds them all, so a row that may not go keeps
-// the others too.
-void DeleteAll(SClientDataSet& rows) {
+// checks the row as it is stored and the periods as they are now. One transaction holds them all,
+// so a row that may not go keeps the others too.
+void DeleteAll(TDtmNmPreno& data) {
+    SClientDataSet& rows = data.QryNmPreno;
     const WaitCursor waiting;
     int reached = 0;
     try {
@@ -25,6 +26,8 @@ void DeleteAll(SClientDataSet& rows) {
         const ScopeExit reattach(
             [&rows, follow = std::exchange(rows.AfterScroll, nullptr)] { rows.AfterScroll = follow; });
         Transaction whole(*rows.RemoteServer);
+        // Another user may have closed a period while the question was open.
+        data.guards.HoldPeriods();
         for (rows.Last(); !rows.IsEmpty(); rows.Last()) {
             reached = rows.Position();
             rows.Delete();
@@ -67,7 +70,7 @@ void BtnLogBorRegistro(TDtmNmPreno& data, TfrmFormaMaestro& form) {
     // All or nothing: a row that may not go keeps the others too, and nothing is asked.
     if (rows.Active()) data.guards.RequireSelectionDeletable();
     if (application.prompts.Confirm("Realmente Desea Borrar Toda La Selección?", "Consulta Nómina"))
-        DeleteAll(rows);
+        DeleteAll(data);
 }
 
 }  // namespace zolmar::vexora

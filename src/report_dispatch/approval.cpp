@@ -9,6 +9,7 @@
 #include "platform/runtime/sql_text.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/wait_cursor.h"
+#include "report_dispatch/dispatch_screen.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -29,7 +30,8 @@ int CountRows(SClientDataSet& counter, const QString& table, const QString& wher
     return counter["TOTAL"].AsInteger();
 }
 
-void Mark(TDtmNmPreno& data, bool approve, const QString& table, const QString& where) {
+// Gives the number of rows marked.
+int Mark(TDtmNmPreno& data, bool approve, const QString& table, const QString& where) {
     const QString marks = approve ? "IND_PR12 = 'S', FEC_RES4 = :PDT_FEC_RES4, STR_RES5 = :PST_STR_RES5"
                                   : "IND_PR12 = 'N', FEC_RES4 = NULL, STR_RES5 = NULL";
     // Within a sub-query a bare column could come to mean that of the sub-query's own table.
@@ -39,7 +41,12 @@ void Mark(TDtmNmPreno& data, bool approve, const QString& table, const QString& 
     if (approve)
         call.insert(call.end(), {data.application.clock.Today(), data.application.session.gStCodiUsua});
     const WaitCursor waiting;
-    data.Screen().Connection().Execute(call, "Error aprobando registros ");
+    return data.Screen().Connection().Execute(call, "Error aprobando registros ");
+}
+
+QString NothingToMark(const QString& verb, int withheldRows) {
+    if (withheldRows > 0) return WithheldRowsMessage(verb, withheldRows);
+    return "No hay registros para " + verb + " en la selección.";
 }
 
 }  // namespace
@@ -57,23 +64,29 @@ bool MayApprove(const TDtmNmPreno& data) {
     return Trim(data.QryGnUsuar["aut_pago"].AsString()) == "S";
 }
 
-void GestionarNomina(TDtmNmPreno& data, const QString& action, const QString& caption) {
+void GestionarNomina(TDtmNmPreno& data, const QString& action, const QString& caption, int withheldRows) {
     if (!MayApprove(data)) throw Error("Usuario no tiene permiso para realizar este movimiento");
     const QString table = data.QryNmPreno.SMainTable;
     const QString where = DividirSentenciaSql(data.QryNmPreno.CommandText()).where;
     if (where.isEmpty()) throw Error("No hay una selección de registros. Realice primero una consulta");
 
     const bool approve = action == "A";
+    const QString verb = approve ? "aprobar" : "reversar";
     Prompts& prompts = data.application.prompts;
-    const QString question = QString("Se van %1 %2 registros, desea continuar ?")
-                                 .arg(approve ? "aprobar" : "reversar")
-                                 .arg(CountRows(data.QryCountPreno, table, where));
-    if (!prompts.Confirm(question, caption)) return;
-    Mark(data, approve, table, where);
-    prompts.Inform(
-        QString("Se han %1 los registros con exito, recuerde refrescar la seleccion para ver los cambios.")
-            .arg(approve ? "aprobado" : "reversado"),
-        caption);
+    // The rows are marked as they were counted: one that another user changes or adds after the count
+    // makes the marking fail whole, or is left as it is, and a row is never approved unseen.
+    Transaction asCounted(data.Screen().Connection(), TransactionKind::AsFirstRead);
+    const int count = CountRows(data.QryCountPreno, table, where);
+    if (count == 0) return prompts.Inform(NothingToMark(verb, withheldRows), caption);
+    if (!prompts.Confirm(QString("Se van %1 %2 registros, desea continuar ?").arg(verb).arg(count), caption))
+        return;
+    const int marked = Mark(data, approve, table, where);
+    asCounted.Commit();
+    prompts.Inform(QString("Se han %1 %2 registros con exito, recuerde refrescar la seleccion para ver los "
+                           "cambios.")
+                       .arg(approve ? "aprobado" : "reversado")
+                       .arg(marked),
+                   caption);
 }
 
 void LiberarMemoriaProceso() {

@@ -17,8 +17,9 @@ StatementTail DividirSentenciaSql(const QString& statement);
 // Whether the user's row has AUT_PAGO "S".
 bool MayApprove(const TDtmNmPreno& data);
 
-// "A" approves, any other action reverses. It asks first, in a box with this caption.
-void GestionarNomina(TDtmNmPreno& data, const QString& action, const QString& caption);
+// "A" approves, any other action reverses. It asks first, in a box with this caption, unless there is
+// nothing to mark: the selection is empty, or the screen withholds that many rows for want of a filter.
+void GestionarNomina(TDtmNmPreno& data, const QString& action, const QString& caption, int withheldRows);
 
 // Hands unused memory back to the system and lets the windows repaint.
 void LiberarMemoriaProceso();

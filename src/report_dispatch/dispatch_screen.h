@@ -24,4 +24,7 @@ public:
     virtual int WithheldRows() const = 0;
 };
 
+// Tells that nothing can be done to the rows withheld for want of a filter; the verb names the deed.
+QString WithheldRowsMessage(const QString& verb, int withheldRows);
+
 }  // namespace zolmar::vexora

@@ -167,12 +167,17 @@ bool RunBranches(const ReportRun& run) {
 void TellNothingToPrint(Prompts& prompts, int withheldRows) {
     if (withheldRows == 0)
         return prompts.Inform("No hay registros para imprimir en las fechas y la selección escogidas.");
-    prompts.Inform("No hay registros para imprimir: la empresa tiene " + FormatFloat(u"#,##0", withheldRows) +
-                   " registros en esta tabla y se necesita un filtro para verlos. Pulse Filtrar (Ctrl+F) en "
-                   "la pantalla y vuelva a imprimir.");
+    prompts.Inform(WithheldRowsMessage("imprimir", withheldRows));
 }
 
 }  // namespace
+
+QString WithheldRowsMessage(const QString& verb, int withheldRows) {
+    return "No hay registros para " + verb + ": la empresa tiene " + FormatFloat(u"#,##0", withheldRows) +
+           " registros en esta tabla y se necesita un filtro para verlos. Pulse Filtrar (Ctrl+F) en la "
+           "pantalla y vuelva a " +
+           verb + ".";
+}
 
 void DispatchReports(const DispatchParts& parts) {
     const TFrmRep& form = parts.form;

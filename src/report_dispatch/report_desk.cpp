@@ -19,6 +19,7 @@ ReportDesk::ReportDesk(TDtmNmPreno& data, TDtmRfpre& catalogue, DispatchScreen& 
     form_->OnAccept = [this] { GenerarReporte(); };
     form_->OnThirdPartyAnswer = [this](bool shown) { catalogue_.gBlNomTer = shown; };
     form_->MessageCaption = [this] { return screen_.MessageCaption(); };
+    form_->WithheldRows = [this] { return screen_.WithheldRows(); };
     data_.Connect(*form_);
     catalogue_.Connect(*form_);
 }

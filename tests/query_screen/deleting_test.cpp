@@ -135,6 +135,77 @@ TEST_P(Deleting, AClosedPeriodKeepsItsRowsInEveryTable) {
     EXPECT_EQ(Count("nm_novss"), novelties - ofTheRow);
 }
 
+TEST_P(Deleting, WhatAnotherUserDoesWhileTheQuestionIsOpenHolds) {
+    AddSalaryNovelties(kPaidInCash);
+    const int novelties = Count("nm_novss");
+    Load();
+    const struct {
+        const char* meanwhile;
+        QString unlock, refusal;
+    } cases[] = {
+        {"UPDATE nm_perio SET blo_nove = 'S' WHERE cod_empr = 1",
+         "UPDATE nm_perio SET blo_nove = 'N' WHERE cod_empr = 1", kClosed},
+        {"UPDATE nm_preno SET ind_pr12 = 'S', fec_res4 = fec_acum, str_res5 = 'JEFE' WHERE cod_empr = 1",
+         "UPDATE nm_preno SET ind_pr12 = 'N', fec_res4 = NULL, str_res5 = NULL", kApproved},
+    };
+    for (const auto& [meanwhile, unlock, refusal] : cases)
+        for (const QString road : {"nbDelete", "BorrarSeleccion1"}) {
+            SCOPED_TRACE(road.toStdString() + ": " + meanwhile);
+            Select(kPaidInCash);
+            const int selected = Rows().RecordCount();
+            GoTo(kPaidInCash);
+            prompts.whileAsking = [&](const QString&) { database.Execute(meanwhile); };
+            prompts.answers = {true};
+            Trigger(road);
+            prompts.whileAsking = nullptr;
+            EXPECT_EQ(prompts.questions.size(), 1);
+            prompts.questions.clear();
+            EXPECT_THAT(TakeErrors(), ElementsAre(refusal));
+            EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected);
+            EXPECT_EQ(Rows().RecordCount(), selected) << "the screen shows the rows that stay";
+            EXPECT_EQ(Count("nm_novss"), novelties);
+            database.Execute(unlock);
+        }
+}
+
+TEST_P(Deleting, ARowWhoseContractIsGoneKeepsThePeriodOfItsOwnGroup) {
+    const QString untold =
+        "No se puede saber el periodo del registro, porque su contrato no existe: se trata como un periodo "
+        "bloqueado para edición de novedades.";
+    const Variant group = database.Value("SELECT MAX(cod_gpro) FROM " + RowsOf(kPaidInCash));
+    ASSERT_EQ(database.Value("SELECT MIN(cod_gpro) FROM " + RowsOf(kPaidInCash)), group);
+    database.Execute("DELETE FROM nm_contr WHERE cod_empr = 1 AND cod_empl = :e", {int{kPaidInCash}});
+    Load();
+    const struct {
+        const char* locked;
+        Variant group;
+        QString refusal;
+    } cases[] = {
+        {"S", group, kClosed},
+        {"N", 99, untold},  // a group that doesn't exist
+        {"N", Variant::Null(), untold},
+    };
+    for (const auto& [locked, rowGroup, refusal] : cases) {
+        SCOPED_TRACE(rowGroup.AsString().toStdString());
+        LockPeriods(locked);
+        database.Execute("UPDATE " + RowsOf(kPaidInCash).replace(" WHERE", " SET cod_gpro = :g WHERE"),
+                         {rowGroup});
+        Select(kPaidInCash);
+        const int selected = Rows().RecordCount();
+        ASSERT_GT(selected, 2);
+        GoTo(kPaidInCash);
+        DeleteRow();
+        DeleteSelection();
+        EXPECT_THAT(TakeErrors(), ElementsAre(refusal, refusal));
+        EXPECT_EQ(Count(RowsOf(kPaidInCash)), selected);
+    }
+    // The row's own group, with its period open.
+    database.Execute("UPDATE " + RowsOf(kPaidInCash).replace(" WHERE", " SET cod_gpro = :g WHERE"), {group});
+    Select(kPaidInCash);
+    DeleteSelection();
+    EXPECT_EQ(Count(RowsOf(kPaidInCash)), 0);
+}
+
 TEST_P(Deleting, WithoutTheDeletePermissionNoRowGoes) {
     LogIn(kClerkUser, 1);
     Load();

@@ -216,6 +216,78 @@ TEST_P(Editing, EachWayOfChoosingALevelBringsItsCodes) {
     }
 }
 
+TEST_P(Editing, ACorrectionOvertakenByAnotherUsersIsRefusedAndKeptOnScreen) {
+    Load();
+    GoTo(kPaidInCash);
+    const Variant row = Rows()["ROW_GUID"].Value();
+    // As another clerk's post writes the row: the column, the stamps and the approval's end.
+    const auto postedElsewhere = [&](const QString& column, const Variant& value) {
+        database.Execute("UPDATE nm_preno SET " + column +
+                             " = :v, act_usua = 'AUXILIAR', act_hora = :h, act_esta = 'M', est_loga = 'M',"
+                             " ind_pr12 = 'N', fec_res4 = NULL, str_res5 = NULL WHERE row_guid = :id",
+                         {value, DateTime(QDate(2026, 3, 31), QTime(11, 15)), row});
+    };
+    Enter("DBEval_acum", "1500");
+    postedElsewhere("obs_erva", "DEL OTRO");
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT((VariantArray{Stored("val_acum"), Stored("TRIM(obs_erva)"), Stored("TRIM(act_usua)")}),
+                ElementsAre(1500, "DEL OTRO", "ADMIN"))
+        << "a change to another column is no conflict";
+
+    Enter("DBEval_acum", "2500");
+    postedElsewhere("val_acum", 1800);
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Otro usuario cambió este registro")));
+    EXPECT_TRUE(Rows().Editing());
+    EXPECT_EQ(Rows()["VAL_ACUM"].Value(), 2500) << "the edit stays";
+    EXPECT_EQ(Stored("val_acum"), 1800);
+    Trigger("nbCancel");
+    Trigger("nbRefresh");
+    ASSERT_EQ(Rows()["ROW_GUID"].Value(), row);
+    EXPECT_EQ(Rows()["VAL_ACUM"].Value(), 1800);
+    EXPECT_EQ(Text("DBEval_acum"), "1800");
+}
+
+TEST_P(Editing, APostRefusesALevelThatTheRowsTreeLacks) {
+    // A level of a second tree, under the same number as one of the first.
+    database.Execute(
+        "INSERT INTO gn_anive (cod_empr, cod_arbo, ide_arbo, num_nive, cod_nive, ide_nive, rmt_aniv, rmt_ante,"
+        " est_acti, per_movi) SELECT cod_empr, 2, ide_arbo, num_nive, cod_nive, ide_nive, 9000, 0, est_acti,"
+        " per_movi FROM gn_anive WHERE cod_empr = 1 AND num_nive = 1");
+    Load();
+    GoTo(kPaidInCash);
+    ASSERT_EQ(Rows()["COD_ARBO"].AsInteger(), 1);
+    const VariantArray before{Stored("rmt_nive"), Stored("cod_niv1"), Stored("cod_niv2")};
+    for (const QString level : {"9000", "9999"}) {
+        SCOPED_TRACE(level.toStdString());
+        Enter("DBErmt_nive", level);
+        Trigger("nbPost");
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre("No existe asociación de Niveles relacionada con este Identificador!!!"));
+        EXPECT_TRUE(Rows().Editing());
+        EXPECT_EQ((VariantArray{Stored("rmt_nive"), Stored("cod_niv1"), Stored("cod_niv2")}), before);
+        Trigger("nbCancel");
+    }
+}
+
+TEST_P(Editing, AKeyRefusedInAClosedPeriodIsToldOnceForTheAttempt) {
+    const QString closed = "Periodo Se Encuentra bloqueado Para Edición de Novedades!!!";
+    database.Execute("UPDATE nm_perio SET blo_nove = 'S' WHERE cod_empr = 1");
+    Load();
+    GoTo(kPaidInCash);
+    TypeInto(Form(), "DBEval_acum", "1500");
+    EXPECT_THAT(TakeErrors(), ElementsAre(closed));
+    EXPECT_FALSE(Rows().Editing());
+    Trigger("nbNext");
+    TypeInto(Form(), "DBEval_acum", "1500");
+    EXPECT_THAT(TakeErrors(), ElementsAre(closed)) << "another row is another attempt";
+
+    database.Execute("UPDATE nm_perio SET blo_nove = 'N' WHERE cod_empr = 1");
+    TypeInto(Form(), "DBEval_acum", "7");
+    EXPECT_TRUE(Rows().Editing()) << "each key asks again";
+    Trigger("nbCancel");
+}
+
 TEST_P(Editing, EmployeeIsTypedOnlyInANewRowAndCompanyAndApprovalNever) {
     Load();
     const auto editable = [&](const char* field) {

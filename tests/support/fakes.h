@@ -15,6 +15,8 @@ class ScriptedPrompts : public Prompts {
 public:
     // What the user will say. A question without an answer gets No, a file choice is cancelled.
     std::deque<bool> answers;
+    // Runs while a question is open, before it is answered: what another user does meanwhile.
+    std::function<void(const QString& question)> whileAsking;
     std::deque<QString> files;
     bool programsStart = true;
 
@@ -30,6 +32,7 @@ public:
     bool Ask(const QString& question, const QString& caption) override {
         questions << question;
         captions << caption;
+        if (whileAsking) whileAsking(question);
         return Take(answers).value_or(false);
     }
     std::optional<QString> ChooseFileToOpen(const FileRequest&) override { return Take(files); }

@@ -23,6 +23,17 @@ struct RowChange {
     QString table;
     std::vector<ColumnValue> key;     // as the row was read; a null value matches NULL
     std::vector<ColumnValue> values;  // the changed columns; none for a deletion
+    // Changed columns as they were read. Each must still hold that value, or already the new one:
+    // otherwise another user changed it meanwhile, and the change is refused.
+    std::vector<ColumnValue> expected;
+};
+
+enum class TransactionKind {
+    // Other writers wait for its end.
+    Writing,
+    // Its reads see the database as its first read found it, and hold no other user back; a write to
+    // what another user has changed since fails, and so the whole transaction.
+    AsFirstRead,
 };
 
 class AppServer {
@@ -36,7 +47,7 @@ public:
     virtual std::vector<ColumnValue> ApplyUpdate(const RowChange& change) = 0;
 
     // Transactions nest; use them through Transaction and ReadSnapshot.
-    virtual void StartTransaction() = 0;
+    virtual void StartTransaction(TransactionKind kind) = 0;
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
     // Until its end, reads see one state of the database and repeated look-ups are answered from memory.

@@ -125,8 +125,10 @@ public:
     void Edit();
     // A failure leaves the row in editing and the table unchanged.
     void Post();
-    // Has the post write the field even when it holds the value that was read, so that the write
-    // settles it whatever another user has stored there since. It holds until the edit ends.
+    // A post refuses to write a changed column that another user has changed since it was read.
+    // This has the post write the field even when it holds the value that was read, and whatever
+    // another user has stored there since: a column that a rule settles, not one the user typed.
+    // It holds until the edit ends.
     void WriteEvenIfUnchanged(const Field& field);
     void Cancel();
     // Posts the row in editing if it was changed, and cancels it otherwise.

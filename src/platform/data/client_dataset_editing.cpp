@@ -79,9 +79,12 @@ RowChange SClientDataSet::DescribeChange(RowChange::Kind kind) const {
         const Variant before = inserting ? Variant::Null() : Stored(CurrentRow(), *field);
         if (keyed ? field->Is(FieldDef::Key) : field->Type() != FieldType::Blob)
             change.key.push_back({field->FieldName(), inserting ? edit_[field->index_] : before});
-        if (kind != RowChange::Kind::Delete &&
-            (edit_[field->index_] != before || writeAlways_[field->index_]))
+        if (kind == RowChange::Kind::Delete) continue;
+        const bool changed = edit_[field->index_] != before;
+        if (changed || writeAlways_[field->index_])
             change.values.push_back({field->FieldName(), edit_[field->index_]});
+        if (changed && !inserting && !writeAlways_[field->index_])
+            change.expected.push_back({field->FieldName(), before});
     }
     return change;
 }

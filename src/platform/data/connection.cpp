@@ -16,14 +16,16 @@ AppServer& SDCOMConnection::AppServer() {
     return *server_;
 }
 
-void SDCOMConnection::Execute(const VariantArray& statementAndValues, const QString& failure) {
+int SDCOMConnection::Execute(const VariantArray& statementAndValues, const QString& failure) {
     VariantArray out;
     QString reason;
     if (AppServer().EjecutarSQL(statementAndValues, out, reason) != 0) throw Error(failure + reason);
+    return out.empty() ? 0 : out.front().AsInteger();
 }
 
-Transaction::Transaction(SDCOMConnection& connection) : server_(&connection.AppServer()) {
-    server_->StartTransaction();
+Transaction::Transaction(SDCOMConnection& connection, TransactionKind kind)
+    : server_(&connection.AppServer()) {
+    server_->StartTransaction(kind);
 }
 
 Transaction::~Transaction() {

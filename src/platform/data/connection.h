@@ -31,9 +31,9 @@ public:
     bool Connected() const { return server_ != nullptr; }
     // Connects first when closed.
     zolmar::AppServer& AppServer();
-    // Runs a set-based statement, given first and followed by its values. A failure is an Error that
-    // begins with `failure`.
-    void Execute(const VariantArray& statementAndValues, const QString& failure);
+    // Runs a set-based statement, given first and followed by its values, and gives the number of
+    // rows it changed. A failure is an Error that begins with `failure`.
+    int Execute(const VariantArray& statementAndValues, const QString& failure);
 
 private:
     ServerFactory factory_;
@@ -43,7 +43,7 @@ private:
 // All of its changes or none: without Commit they are undone.
 class [[nodiscard]] Transaction {
 public:
-    explicit Transaction(SDCOMConnection& connection);
+    explicit Transaction(SDCOMConnection& connection, TransactionKind kind = TransactionKind::Writing);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();

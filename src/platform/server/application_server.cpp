@@ -46,7 +46,7 @@ public:
     std::vector<ColumnValue> ApplyUpdate(const RowChange& change) override {
         return ApplyRowChange(Data(), change);
     }
-    void StartTransaction() override { Data().Begin(); }
+    void StartTransaction(TransactionKind kind) override { Data().Begin(kind); }
     void Commit() override { Data().Commit(); }
     void Rollback() noexcept override { database_->Rollback(); }
     void BeginSnapshot() override { Data().BeginSnapshot(); }

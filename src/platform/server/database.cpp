@@ -96,10 +96,10 @@ int Database::Execute(const QString& statement, const VariantArray& values) {
     return changed;
 }
 
-void Database::Begin() {
+void Database::Begin(TransactionKind kind) {
     CloseSnapshot();
     Revive();
-    driver_->Command(transactions_ == 0 ? BeginWritingCommand(Kind())
+    driver_->Command(transactions_ == 0 ? BeginCommand(kind, Kind())
                                         : "SAVEPOINT level" + QByteArray::number(transactions_ + 1));
     ++transactions_;
 }

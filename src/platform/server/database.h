@@ -5,6 +5,7 @@
 #include <QCache>
 #include <memory>
 
+#include "platform/data/app_server.h"
 #include "platform/server/drivers/driver.h"
 
 namespace zolmar {
@@ -22,8 +23,8 @@ public:
     // The number of rows changed.
     int Execute(const QString& statement, const VariantArray& values = {});
 
-    // These nest. Each Begin needs a Commit that succeeds, or a Rollback.
-    void Begin();
+    // These nest. Each Begin needs a Commit that succeeds, or a Rollback. The outermost gives the kind.
+    void Begin(TransactionKind kind = TransactionKind::Writing);
     void Commit();
     void Rollback() noexcept;
     template <typename Work>

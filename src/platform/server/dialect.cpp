@@ -83,7 +83,7 @@ QString CollateNames(const QString& sql, Engine engine) {
 
 // SQLite locks the whole database for a writing transaction, from its beginning.
 QString LockRows(const QString& sql, Engine engine) {
-    static const QRegularExpression kForUpdate(R"(\bFOR\s+UPDATE\s*\z)", kOptions);
+    static const QRegularExpression kForUpdate(R"(\bFOR\s+(UPDATE|SHARE)\s*\z)", kOptions);
     if (engine == Engine::Postgres) return sql;
     return Replace(sql, kForUpdate, [](const QStringList&) -> QString { return {}; });
 }
@@ -106,8 +106,11 @@ NativeStatement Translate(const QString& statement, Engine engine) {
     return native;
 }
 
-QByteArray BeginWritingCommand(Engine engine) {
-    // Taking SQLite's lock at once makes a second writer wait rather than fail half way.
+QByteArray BeginCommand(TransactionKind kind, Engine engine) {
+    // Taking SQLite's lock at once makes a second writer wait rather than fail half way. Without it,
+    // SQLite reads as its first read found the file, and refuses to write once another has written.
+    if (kind == TransactionKind::AsFirstRead)
+        return engine == Engine::Sqlite ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ";
     return engine == Engine::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
 }
 

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "platform/data/app_server.h"
 #include "platform/server/drivers/driver.h"
 
 namespace zolmar {
@@ -18,7 +19,7 @@ inline constexpr const char* kPostgresNameCollation = "es-x-icu";
 // Keeps the {IF ORA} blocks, drops the {IF MSSQL} ones, and rewrites what the engine lacks.
 NativeStatement Translate(const QString& statement, Engine engine);
 
-QByteArray BeginWritingCommand(Engine engine);
+QByteArray BeginCommand(TransactionKind kind, Engine engine);
 QByteArray BeginSnapshotCommand(Engine engine);
 // `type` is standard SQL, with BLOB for bytes.
 QString ColumnType(const QString& type, Engine engine);

@@ -3,11 +3,17 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include "platform/data/name_index.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
 
 namespace zolmar {
 namespace {
+
+// Padding is the column's business: a fixed one adds it again, any other must not keep it.
+Variant Written(const Variant& value) {
+    return value.IsText() ? Variant(TrimRight(value.AsString())) : value;
+}
 
 // Gathers a statement's values while its text is written.
 struct Binder {
@@ -27,19 +33,50 @@ QString Where(const std::vector<ColumnValue>& key, Binder& bind) {
     return " WHERE " + conditions.join(" AND ");
 }
 
+QString Matches(const QString& column, const Variant& value, Binder& bind) {
+    return column + (value.IsNull() ? " IS NULL" : " = " + bind(value));
+}
+
+// Another user's change to a column that this change also writes would be lost without a word.
+QString Unchanged(const RowChange& change, Binder& bind) {
+    QString conditions;
+    for (const auto& [column, before] : change.expected) {
+        const auto written = std::ranges::find_if(
+            change.values, [&column](const ColumnValue& value) { return SameName(value.column, column); });
+        conditions += " AND (" + Matches(CheckedName(column), before, bind);
+        // A value that this screen wrote before holds its padding only on the screen.
+        if (Written(before) != before) conditions += " OR " + Matches(column, Written(before), bind);
+        if (written != change.values.end())
+            conditions += " OR " + Matches(column, Written(written->value), bind);
+        conditions += ")";
+    }
+    return conditions;
+}
+
 QString StatementFor(const RowChange& change, Binder& bind) {
     const QString& table = CheckedName(change.table);
     if (change.kind == RowChange::Kind::Delete) return "DELETE FROM " + table + Where(change.key, bind);
     QStringList columns, places, assignments;
     for (const auto& [column, value] : change.values) {
         columns << CheckedName(column);
-        // Padding is the column's business: a fixed one adds it again, any other must not keep it.
-        places << bind(value.IsText() ? TrimRight(value.AsString()) : value);
+        places << bind(Written(value));
         assignments << column + " = " + places.last();
     }
-    if (change.kind == RowChange::Kind::Update)
-        return "UPDATE " + table + " SET " + assignments.join(", ") + Where(change.key, bind);
+    if (change.kind == RowChange::Kind::Update) {
+        // Values are bound in the order of the text.
+        const QString where = Where(change.key, bind);
+        return "UPDATE " + table + " SET " + assignments.join(", ") + where + Unchanged(change, bind);
+    }
     return "INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" + places.join(", ") + ")";
+}
+
+bool Exists(Database& database, const RowChange& change) {
+    Binder bind;
+    const QString where = Where(change.key, bind);
+    return database.Query("SELECT COUNT(*) FROM " + CheckedName(change.table) + where, bind.values)
+               ->columns.at(0)
+               .Value(0)
+               .AsInteger() > 0;
 }
 
 }  // namespace
@@ -62,6 +99,8 @@ std::vector<ColumnValue> ApplyRowChange(Database& database, const RowChange& cha
     const QString statement = StatementFor(completed, bind);
     database.Atomically([&] {
         const int count = database.Execute(statement, bind.values);
+        if (count == 0 && !change.expected.empty() && Exists(database, change))
+            throw Error(kChangedByAnotherUser);
         if (count == 0) throw Error("El registro ya no existe: otro usuario lo borró o le cambió la llave");
         if (count > 1)
             throw Error(QString("El cambio afectaría a %1 registros iguales; no se aplicó").arg(count));

@@ -6,6 +6,10 @@
 
 namespace zolmar {
 
+inline const QString kChangedByAnotherUser =
+    "Otro usuario cambió este registro después de que usted lo leyó: su cambio no se guardó y sigue en "
+    "pantalla. Cancele la edición y pulse Actualizar (F5) para ver lo que quedó guardado.";
+
 // It hits exactly one row, or changes nothing and fails. Gives the values that it assigned itself.
 std::vector<ColumnValue> ApplyRowChange(Database& database, const RowChange& change);
 

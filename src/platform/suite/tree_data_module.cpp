@@ -68,10 +68,11 @@ void TDtmGnArbol::CalcNomNiveles(SDCOMConnection& connection, SClientDataSet& ro
     });
 }
 
-std::optional<VariantArray> TDtmGnArbol::LevelCodes(SDCOMConnection& connection, int company,
+std::optional<VariantArray> TDtmGnArbol::LevelCodes(SDCOMConnection& connection, int company, int tree,
                                                     int levelRecord) {
-    const QHash<int, LevelNode>& nodes = LevelsOf(connection, company, kind_).byRecord;
-    if (!nodes.contains(levelRecord)) return std::nullopt;
+    const Levels& levels = LevelsOf(connection, company, kind_);
+    const QHash<int, LevelNode>& nodes = levels.byRecord;
+    if (levels.treeOf.value(levelRecord, -1) != tree) return std::nullopt;
     VariantArray codes(kNamedLevels, Variant::Null());
     ClimbFrom(nodes, levelRecord, [&codes](const LevelNode& node) { codes[node.depth - 1] = node.code; });
     return codes;
@@ -94,6 +95,7 @@ const TDtmGnArbol::Levels& TDtmGnArbol::LevelsOf(SDCOMConnection& connection, in
                              Trim(rows["NOM_NIVE"].AsString())};
         levels.byTree[rows["COD_ARBO"].AsInteger()].push_back(node);
         levels.byRecord.insert(node.record, node);
+        levels.treeOf.insert(node.record, rows["COD_ARBO"].AsInteger());
     }
     return levels_[{company, kind}] = std::move(levels);
 }

@@ -29,8 +29,9 @@ public:
     // Sets DtfNmbNiv1 to DtfNmbNiv7 of the row being computed: the level and those above it.
     void CalcNomNiveles(SDCOMConnection& connection, SClientDataSet& row, int company, int levelRecord);
     // What a row at that level holds in COD_NIV1 to COD_NIV7: the codes of the level and of those
-    // above it, null below it. Empty when the company's trees have no such level.
-    std::optional<VariantArray> LevelCodes(SDCOMConnection& connection, int company, int levelRecord);
+    // above it, null below it. Empty when that tree of the company has no such level.
+    std::optional<VariantArray> LevelCodes(SDCOMConnection& connection, int company, int tree,
+                                           int levelRecord);
 
     // How deep a level of that tree must lie to be chosen: at the bottom when the tree's capture
     // mark is "N", otherwise anywhere from level 1 down.
@@ -40,6 +41,7 @@ private:
     struct Levels {
         QHash<int, std::vector<LevelNode>> byTree;
         QHash<int, LevelNode> byRecord;
+        QHash<int, int> treeOf;  // by record
     };
     const Levels& LevelsOf(SDCOMConnection& connection, int company, const QString& kind);
 

@@ -36,6 +36,7 @@ Field* DataEdit::BoundField() const {
 
 void DataEdit::Follow(DataEvent event, const Field* changed) {
     if (event == DataEvent::UpdateRecord) return Commit();
+    if (event == DataEvent::Scrolled || event == DataEvent::Reset) attempt_.End();
     const bool overtaken = !dataSet_->Editing() || (changed && changed == BoundField());
     if (overtaken) typed_ = false;
     if (!typed_) ShowValue();
@@ -43,7 +44,7 @@ void DataEdit::Follow(DataEvent event, const Field* changed) {
 
 void DataEdit::BeginTyping() {
     typed_ = true;
-    if (dataSet_ && Guard(prompts_, [this] { dataSet_->Edit(); })) return;
+    if (dataSet_ && attempt_.Begin(prompts_, *dataSet_)) return;
     typed_ = false;
     ShowValue();
 }
@@ -86,6 +87,7 @@ void DataEdit::focusOutEvent(QFocusEvent* event) {
         return;
     // Nor when its form is being hidden or taken down.
     if (!window()->isVisible()) return;
+    attempt_.End();
     const QScopedValueRollback leaving(leaving_, true);
     if (!Guard(prompts_, [this] { Commit(); })) {
         QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 
 #include "platform/data/client_dataset.h"
 #include "platform/runtime/prompts.h"
+#include "platform/widgets/edit_attempt.h"
 
 namespace zolmar {
 
@@ -40,6 +41,7 @@ private:
     Prompts& prompts_;
     QPointer<SClientDataSet> dataSet_;
     QString fieldName_;
+    EditAttempt attempt_;
     bool typed_ = false;
     bool leaving_ = false;
 };

@@ -73,8 +73,7 @@ void DataGrid::SetReadOnly(bool readOnly) {
 // An open cell has its row in editing, so that it can be saved and nothing drops it unasked.
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool opens = (editTriggers() & trigger) && index.flags().testFlag(Qt::ItemIsEditable);
-    if (opens && (index.row() != dataSet_->Position() || !Guard(prompts_, [this] { dataSet_->Edit(); })))
-        return false;
+    if (opens && (index.row() != dataSet_->Position() || !attempt_.Begin(prompts_, *dataSet_))) return false;
     return QTableView::edit(index, trigger, event);
 }
 
@@ -100,6 +99,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
 
 void DataGrid::Follow(DataEvent event) {
     if (event == DataEvent::UpdateRecord) return FinishCell(true);
+    if (event == DataEvent::Scrolled || event == DataEvent::Reset) attempt_.End();
     if (event == DataEvent::Scrolled || (event == DataEvent::StateChanged && !dataSet_->Editing()))
         FinishCell(false);
     if (event == DataEvent::Reset) FitColumns();

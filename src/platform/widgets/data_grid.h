@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "platform/widgets/dataset_model.h"
+#include "platform/widgets/edit_attempt.h"
 
 namespace zolmar {
 
@@ -39,6 +40,7 @@ private:
 
     Prompts& prompts_;
     QPointer<SClientDataSet> dataSet_;
+    EditAttempt attempt_;
     DataSetModel* model_ = nullptr;
     std::vector<GridColumn> columns_;
     QStringList fittedFor_;

@@ -154,7 +154,8 @@ void TFrmRep::SpdBttnFirmasClick() {
 }
 
 void TFrmRep::GestionarNomina(const QString& action) {
-    vexora::GestionarNomina(data_, action, MessageCaption ? MessageCaption() : windowTitle());
+    vexora::GestionarNomina(data_, action, MessageCaption ? MessageCaption() : windowTitle(),
+                            WithheldRows ? WithheldRows() : 0);
 }
 
 }  // namespace zolmar::vexora

@@ -36,6 +36,8 @@ public:
     std::function<void(bool)> OnThirdPartyAnswer;
     // The caption of the approval's question and message.
     std::function<QString()> MessageCaption;
+    // The screen's rows withheld for want of a filter.
+    std::function<int()> WithheldRows;
 
     // The last dates that could be read from Edit2 and Edit3; date 0 until then.
     DateTime gDtFecInic, gDtFecFina;

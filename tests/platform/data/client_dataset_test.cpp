@@ -72,6 +72,28 @@ TEST_P(ClientDataSet, APostWritesOnlyItsOwnChangesAtOnce) {
     EXPECT_EQ(rows.RecordCount(), 40);
 }
 
+TEST_P(ClientDataSet, APostRefusesAColumnThatAnotherUserChangedSinceItWasRead) {
+    ASSERT_TRUE(rows.Locate("cod_conc", {7}));
+    // Its own earlier post, whose blanks the table didn't keep, is nobody else's change.
+    for (const QString name : {"CON BLANCOS  ", "SIN BLANCOS"}) {
+        rows.Edit();
+        rows["nom_conc"].SetValue(name);
+        rows.Post();
+    }
+    EXPECT_EQ(StoredName(7), "SIN BLANCOS");
+
+    rows.Edit();
+    rows["nom_conc"].SetValue("MIO");
+    database.Execute("UPDATE nm_conce SET nom_conc = 'DEL OTRO' WHERE cod_conc = 7");
+    EXPECT_THAT([&] { rows.Post(); }, FailsWith("Otro usuario cambió este registro"));
+    EXPECT_EQ(rows.State(), DataSetState::Edit);
+    EXPECT_EQ(StoredName(7), "DEL OTRO");
+    // Both wanting the same value is no conflict.
+    rows["nom_conc"].SetValue("DEL OTRO");
+    rows.Post();
+    EXPECT_EQ(rows.State(), DataSetState::Browse);
+}
+
 TEST_P(ClientDataSet, ARuleCanHaveAnUnchangedColumnWrittenAndReadTheRowAsStored) {
     ASSERT_TRUE(rows.Locate("cod_conc", {7}));
     const auto stored = [&] {

@@ -110,7 +110,7 @@ public:
     std::vector<ColumnValue> ApplyUpdate(const RowChange& change) override {
         return server_.ApplyUpdate(change);
     }
-    void StartTransaction() override { server_.StartTransaction(); }
+    void StartTransaction(TransactionKind kind) override { server_.StartTransaction(kind); }
     void Commit() override { server_.Commit(); }
     void Rollback() noexcept override { server_.Rollback(); }
     void BeginSnapshot() override { server_.BeginSnapshot(); }
