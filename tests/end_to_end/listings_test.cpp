@@ -311,12 +311,7 @@ TEST_P(Listings, BankTotalsCountEachDepositOnceToTheBankOfItsSlip) {
     ASSERT_THAT(banks, testing::SizeIs(3));
     const QString noted =
         "Contratos que el neto a pagar por banco no incluye o que tienen más de una cuenta:";
-    const QString savings =
-        database
-            .Value(QString("SELECT TRIM(nro_cuen) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
-                           " tip_enti = 'COR'")
-                       .arg(sample::kPaidBySlip))
-            .AsString();
+    const QString savings = AccountNumber(sample::kPaidBySlip, "'COR'");
     for (const int grouping : {0, 1}) {
         const QString text = Print("frxRptRep33", {"ChckBxControl10"}, [&](TFrmRep& form) {
                                  form.RgpNetoBancoAgrup->SetItemIndex(grouping);

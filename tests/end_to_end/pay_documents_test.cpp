@@ -188,12 +188,7 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
     }
     EXPECT_THAT(text, AllOf(Not(HasText(kSecondAccount)),
                             HasText("TOTAL NÓMINA.................... " + Shown(total))));
-    const QString managersAccount =
-        database
-            .Value(QString("SELECT TRIM(nro_cuen) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
-                           " tip_enti IN ('BAN', 'COR') ORDER BY rmt_cuen")
-                       .arg(sample::kManager))
-            .AsString();
+    const QString managersAccount = AccountNumber(sample::kManager, "'BAN', 'COR'");
     ASSERT_THAT(prompts.messages, testing::SizeIs(1));
     EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
                 UnorderedElementsAre(
