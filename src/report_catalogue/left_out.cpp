@@ -15,6 +15,15 @@ QString SeveralAccounts(int count, const QString& account) {
     return QString("tiene %1 cuentas; se toma la %2 que nombra el desprendible").arg(count).arg(account);
 }
 
+QString SavingsAccount(const QString& account) {
+    return QString("se paga por consignación en una corporación de ahorro, cuenta %1, y no en un banco")
+        .arg(account);
+}
+
+QString AccountNotChosen(const QString& account) {
+    return QString("su cuenta %1 no está entre las cuentas escogidas").arg(account);
+}
+
 void LeftOut::Add(double employee, const QString& contract, const QString& name, const QString& reason) {
     const auto same = std::ranges::find_if(entries_, [&](const Entry& entry) {
         return entry.employee == employee && entry.contract == contract;

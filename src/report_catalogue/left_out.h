@@ -13,7 +13,12 @@ inline constexpr double kLeastNetPaid = 0.005;
 // The reasons, as the clerk reads them.
 inline constexpr const char* kNetNotPaid = "neto a pagar de cero o menos";
 inline constexpr const char* kEmployeeNotFound = "el empleado no existe en la base de datos";
-inline constexpr const char* kNoBankAccount = "se paga por consignación y no tiene cuenta en un banco";
+inline constexpr const char* kContractNotFound = "el contrato no existe en la base de datos";
+inline constexpr const char* kNoAccount = "se paga por consignación y no tiene cuenta";
+// "se paga por consignación en una corporación de ahorro, cuenta 001234, y no en un banco"
+QString SavingsAccount(const QString& account);
+// "su cuenta 001234 no está entre las cuentas escogidas"
+QString AccountNotChosen(const QString& account);
 // "tiene 2 cuentas; se toma la 001234 que nombra el desprendible"
 QString SeveralAccounts(int count, const QString& account);
 

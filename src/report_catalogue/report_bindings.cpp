@@ -16,6 +16,7 @@ const DataSets kPositions{&TDtmRfpre::frxQryEmpre, &TDtmRfpre::frxQryPreno3};
 const DataSets kComparative{&TDtmRfpre::frxQryEmpre, &TDtmRfpre::frxCdsRep07};
 const DataSets kAccounts{&TDtmRfpre::frxQryEmpre, &TDtmRfpre::frxQryNmAux1};
 const DataSets kRowsAlone{&TDtmRfpre::frxQryPreno};
+const DataSets kNetsByBank{&TDtmRfpre::frxQryEmpre, &TDtmRfpre::frxCdsNetoBanco};
 
 using ValueHandler = void (*)(TDtmRfpre&, const QString& name, Variant& value);
 
@@ -78,11 +79,11 @@ const Binding kBindings[] = {
     {"FrxRptRep04", kWithParameters, Shared, "CalNomEmpl CalNomConc CalNomCcos"},
     {"frxRptRep05", kWithParameters, Shared, "CalNomEmpl CalNomConc"},
     {"frxRptRep07", kComparative, Shared, ""},
-    {"frxRptRep22", kRowsAlone, Shared, "MontoEscrito CalNomEmpl CalNomConc CalDatoCuenta VerificarPago"},
+    {"frxRptRep22", kRowsAlone, Shared, "MontoEscrito CalNomEmpl CalNomConc CalDatoCuenta ValorCheque"},
     {"frxRptRep09", kAccounts, Shared, "CalIngreyEgres CalNomEntidad CalNomEmpl"},
     {"frxRptRep31", kPayroll, Shared, ""},
     {"frxRptRep32", kPayroll, Shared, "CalNomCenc CalNomEmpl"},
-    {"frxRptRep33", kPayroll, Shared, "CalNomEmpl CalNomEntid"},
+    {"frxRptRep33", kNetsByBank, Shared, "CalNomEntid"},
     {"frxRptRep34", kPayroll, Shared, "CalNomConc CalNomCenc CalNomEmpl"},
     {"frxRptRep35", kPayroll, Shared, "CalNomEmpl CalNomCenc"},
     {"frxRptRep36", kPayroll, Shared, "CalNomConc CalNomEmpl"},

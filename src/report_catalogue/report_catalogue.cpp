@@ -29,6 +29,13 @@ DataSetDef CostCentreSums() {
             .indexFieldNames = "COD_CCOS;COD_CONC"};
 }
 
+DataSetDef NetsByBank() {
+    return {.name = "CdsNetoBanco",
+            .fields = {Small("COD_ENTI"), Small("COD_SUCU"), Text("TIP_ENTI", 3), Real("COD_EMPL"),
+                       Text("NOM_EMPL", 81), Real("NET_PAGO")},
+            .indexFieldNames = "COD_ENTI;COD_SUCU;COD_EMPL"};
+}
+
 template <typename Form>
 Form& Available(Form* form) {
     if (!form) throw Error("La pantalla de reportes no está disponible");
@@ -42,7 +49,8 @@ TDtmRfpre::TDtmRfpre(TDtmNmPreno& payroll)
       engine(payroll.application),
       QryNmCuent(CompanyAccounts()),
       CdsRep07(ComparativeRows()),
-      QryNmPreno_Qvt(CostCentreSums()) {
+      QryNmPreno_Qvt(CostCentreSums()),
+      CdsNetoBanco(NetsByBank()) {
     DataModuleCreate();
 }
 
@@ -51,6 +59,7 @@ void TDtmRfpre::DataModuleCreate() {
     engine.PdfSubject = "Reporte de nómina de Vexora";
     CdsRep07.Open();
     QryNmPreno_Qvt.Open();
+    CdsNetoBanco.Open();
     frxQryPreno1.OnFirst = frxQryPreno2.OnOpen = [this] { ReadReportDates(); };
     BindReports(*this);
 }

@@ -9,6 +9,7 @@
 #include "report_catalogue/catalogue_fields.h"
 #include "report_catalogue/catalogue_reports.h"
 #include "report_catalogue/left_out.h"
+#include "report_catalogue/pay_reckoning.h"
 
 namespace zolmar::vexora {
 
@@ -39,9 +40,14 @@ public:
     SClientDataSet QryNmCuent;
     // What the payment report being output leaves off; the dispatcher empties it before each report.
     LeftOut leftOut;
+    // Who the report being output pays what, how and where; the dispatcher empties it before each
+    // report, and a paying branch reckons its selection.
+    PayReckoning payments;
     // In memory and always open: the six-month comparative, and the sums by cost centre and concept.
     SClientDataSet CdsRep07;
     SClientDataSet QryNmPreno_Qvt;
+    // In memory: what each bank and branch receives, or each employee at one, from the reckoning.
+    SClientDataSet CdsNetoBanco;
 
     ReportDataSet frxQryPreno{"QryNmPreno", &data.QryReportes};
     ReportDataSet frxQryEmpre{"QryGnEmpre", &data.QryEmpresa};
@@ -52,6 +58,7 @@ public:
     ReportDataSet frxCdsRep07{"QryNmPrenoCds", &CdsRep07};
     ReportDataSet frxQryNmAux1{"QryNmAux1", &data.QryNmAux01};
     ReportDataSet frxQryPreno_Qvt{"QryNmPreno", &QryNmPreno_Qvt};
+    ReportDataSet frxCdsNetoBanco{"QryNmPreno", &CdsNetoBanco};
 
     // "P" previews, "R" and "B" print, "D" designs, "E" exports a workbook to `path`; any other
     // action outputs nothing.

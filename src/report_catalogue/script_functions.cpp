@@ -84,7 +84,7 @@ const ScriptFunction kFunctions[] = {
     {"CalDatoCuenta", ":boolean;", Calling(&Payments::CalDatoCuenta)},
     {"CalImprCcos", ":Boolean;", Calling(&Payments::CalImprCcos)},
     {"VerificarEntidad", "(pStTipEnti: String): Boolean;", Calling(&Payments::VerificarEntidad)},
-    {"VerificarPago", "(pDbNeto : Double): Boolean;", Calling(&Payments::VerificarPago)},
+    {"ValorCheque", ":Double;", Calling(&Payments::ValorCheque)},
     {"CalIngreyEgres", ":boolean;", Calling(&Payments::CalIngreyEgres)},
     {"CalNomEntidad", ":String;", Calling(&Payments::CalNomEntidad)},
     {"CalNomEntid", "(pInCodEnti, pInCodSucu: Integer; pStTipEnti: String): String;",

@@ -133,6 +133,7 @@ Produced Produce(const ReportRun& run, const BranchRow& row) {
     const ReadSnapshot snapshot(run.data.Screen().Connection());
     ExpireLookUps(run.data);
     run.catalogue.leftOut.Clear();
+    run.catalogue.payments.Clear();
     const Branch branch = row.plan(run);
     const ScopeExit cleanUp([&] {
         if (branch.cleanUp) branch.cleanUp();
@@ -142,11 +143,11 @@ Produced Produce(const ReportRun& run, const BranchRow& row) {
     ShowPage(run.form, branch.page);
     if (branch.signatureSection)
         run.catalogue.gStRutaArchFirmas = VeriFicaArchivoFirmas(run.data, branch.signatureSection);
-    if (branch.report && (hasRows || branch.evenWithoutRows) && (!branch.prepare || branch.prepare())) {
+    if (branch.report && (hasRows || branch.evenWithoutRows) && (!branch.prepare || branch.prepare()))
         Output(run, branch);
-        if (branch.leftOutHeading && !run.catalogue.leftOut.IsEmpty())
-            run.prompts.Warn(run.catalogue.leftOut.Message(branch.leftOutHeading));
-    }
+    // Also when nothing could be paid, so that nobody is left off unnoticed.
+    if (branch.leftOutHeading && !run.catalogue.leftOut.IsEmpty())
+        run.prompts.Warn(run.catalogue.leftOut.Message(branch.leftOutHeading));
     return {branch, hasRows || branch.evenWithoutRows};
 }
 

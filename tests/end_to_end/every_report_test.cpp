@@ -18,12 +18,12 @@ struct EveryReport : PrintingTest {
         const auto netOf = [&](int employee) {
             return Shown(Total(QString("p.cod_empl = %1").arg(employee)).Net());
         };
+        // What the deposits into those accounts add up to.
         const auto banked = [&](const QString& kinds) {
             return Shown(
-                Total(
-                    "EXISTS (SELECT 1 FROM nm_cuent a WHERE a.cod_empr = p.cod_empr AND a.cod_empl = p.cod_empl"
-                    " AND a.nro_cont = p.nro_cont AND " +
-                    kinds + ")")
+                Total("k.for_pago = 'G' AND EXISTS (SELECT 1 FROM nm_cuent a WHERE a.cod_empr = p.cod_empr"
+                      " AND a.cod_empl = p.cod_empl AND a.nro_cont = p.nro_cont AND " +
+                      kinds + ")")
                     .Net());
         };
         const Pay all = Total();

@@ -311,6 +311,7 @@ TEST_P(Listings, BankTotalsCountEachDepositOnceToTheBankOfItsSlip) {
     ASSERT_THAT(banks, testing::SizeIs(3));
     const QString noted =
         "Contratos que el neto a pagar por banco no incluye o que tienen más de una cuenta:";
+    const QString savings = AccountNumber(sample::kPaidBySlip, "'COR'");
     for (const int grouping : {0, 1}) {
         const QString text = Print("frxRptRep33", {"ChckBxControl10"}, [&](TFrmRep& form) {
                                  form.RgpNetoBancoAgrup->SetItemIndex(grouping);
@@ -325,7 +326,8 @@ TEST_P(Listings, BankTotalsCountEachDepositOnceToTheBankOfItsSlip) {
             testing::UnorderedElementsAre(
                 noted, HasText(Noted(sample::kManager, "tiene 2 cuentas; se toma la ")),
                 Noted(sample::kClerk, "neto a pagar de cero o menos"),
-                Noted(sample::kPaidBySlip, "se paga por consignación y no tiene cuenta en un banco")));
+                Noted(sample::kPaidBySlip, "se paga por consignación en una corporación de ahorro, cuenta " +
+                                               savings + ", y no en un banco")));
     }
 }
 

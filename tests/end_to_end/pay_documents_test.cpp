@@ -130,13 +130,15 @@ TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
                          .arg(sample::kWithoutAccount));
     database.Execute(QString("DELETE FROM bi_emple WHERE cod_empl = %1").arg(sample::kPaidInCash));
     Open({});
-    const QString unpaid = Noted(sample::kWithoutAccount, "neto a pagar de cero o menos", {});
-    std::vector<Pay> payable;
-    // A cheque pays the rows of one employee in one cost centre.
-    for (const Pay& pay : PaysBy("p.cod_cenp || ' ' || CAST(p.cod_empl AS BIGINT)",
+    const QString unpaid = Noted(sample::kWithoutAccount, "neto a pagar de cero o menos");
+    // A cheque pays an employee the positive nets of his contracts.
+    std::map<QString, double> cheques;
+    for (const Pay& pay : PaysBy(kByContract,
                                  "k.for_pago IN ('C', 'E', 'G') AND EXISTS (SELECT 1 FROM bi_emple e"
                                  " WHERE e.cod_empr = p.cod_empr AND e.cod_empl = p.cod_empl)"))
-        if (pay.Net() > 0) payable.push_back(pay);
+        if (pay.Net() > 0) cheques[pay.key.section(u' ', 0, 0)] += pay.Net();
+    std::vector<Pay> payable;
+    for (const auto& [employee, net] : cheques) payable.push_back({employee, net, 0});
     QStringList numbers;
     for (int number = 7001; number <= 7000 + std::ssize(payable); ++number)
         numbers << QString::number(number);
@@ -153,10 +155,7 @@ TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
         });
         const QString text = Print("frxRptRep22", {box}).simplified();
         for (const Pay& pay : payable)
-            EXPECT_THAT(
-                text,
-                HasText(
-                    QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key.section(u' ', -1)))));
+            EXPECT_THAT(text, HasText(QString("5 4 %1 %2 %3").arg(year, Shown(pay.Net()), NameOf(pay.key))));
         QStringList printed;
         for (const auto& match : QRegularExpression(R"((\d+) 5 4 )").globalMatch(text))
             printed << match.captured(1);
@@ -165,9 +164,9 @@ TEST_P(PayDocuments, ChequesGoOnlyToThoseWhoCanBePaidNumberedWithoutGaps) {
                                 Not(HasText(NameOf(QString::number(sample::kWithoutAccount))))));
         ASSERT_THAT(prompts.messages, testing::SizeIs(1));
         EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
-                    UnorderedElementsAre(
-                        "Contratos sin cheque:", unpaid,
-                        QString("%1: el empleado no existe en la base de datos").arg(sample::kPaidInCash)));
+                    UnorderedElementsAre("Contratos sin cheque:", unpaid,
+                                         QString("%1 contrato 1: el empleado no existe en la base de datos")
+                                             .arg(sample::kPaidInCash)));
     }
 }
 
@@ -176,7 +175,7 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
     Open(kAccumulated);
     const QString text = Print("frxRptRep09", {"ChckBxEntidades"});
     const QString account = PaidAccount("TRIM(a.nro_cuen)");
-    const QString withAccount = account + " IS NOT NULL";
+    const QString withAccount = account + " IS NOT NULL AND k.for_pago = 'G'";
     double total = 0;
     for (const Pay& pay : PaysBy(account + " || ' ' || CAST(p.cod_empl AS BIGINT)", withAccount)) {
         if (pay.Net() <= 0) {
@@ -189,12 +188,7 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
     }
     EXPECT_THAT(text, AllOf(Not(HasText(kSecondAccount)),
                             HasText("TOTAL NÓMINA.................... " + Shown(total))));
-    const QString managersAccount =
-        database
-            .Value(QString("SELECT TRIM(nro_cuen) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
-                           " tip_enti IN ('BAN', 'COR') ORDER BY rmt_cuen")
-                       .arg(sample::kManager))
-            .AsString();
+    const QString managersAccount = AccountNumber(sample::kManager, "'BAN', 'COR'");
     ASSERT_THAT(prompts.messages, testing::SizeIs(1));
     EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
                 UnorderedElementsAre(
@@ -208,8 +202,8 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
     database.Execute(
         "UPDATE nm_acumu SET val_acum = 0 WHERE cod_empr = 1 AND cod_conc IN"
         " (SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'I')");
-    EXPECT_THAT(Print("frxRptRep09", {"ChckBxEntidades"}), HasText("TOTAL NÓMINA.................... 0,00"));
-    const QStringList lines = std::exchange(prompts.messages, {}).join(u'\n').split(u'\n');
+    EXPECT_THAT(Print("frxRptRep09", {"ChckBxEntidades"}), HasText("Nothing printed"));
+    const QStringList lines = std::exchange(prompts.messages, {}).at(0).split(u'\n');
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines.last(), QString("y %1 más.").arg(contracts - 10));
 }

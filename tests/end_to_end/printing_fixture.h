@@ -127,6 +127,16 @@ struct PrintingTest : ModuleTest {
                ": " + reason;
     }
 
+    // The number of the employee's first account of those kinds ("'BAN', 'COR'") in the main company.
+    QString AccountNumber(sample::EmployeeCode employee, const QString& kinds) {
+        return database
+            .Value(QString("SELECT TRIM(nro_cuen) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
+                           " tip_enti IN (%2) ORDER BY rmt_cuen")
+                       .arg(employee)
+                       .arg(kinds))
+            .AsString();
+    }
+
     // Surname first.
     QString NameOf(const QString& employee) {
         const VariantArray row =

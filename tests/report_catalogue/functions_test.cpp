@@ -165,6 +165,16 @@ TEST_P(ScriptFunctions, BankListingSumsOneContractUnderItsOwnBank) {
         data.QryNmAux01,
         "SELECT * FROM nm_cuent WHERE cod_enti = 1 AND tip_enti IN ('BAN', 'COR') ORDER BY cod_empl");
     data.QryNmEntid.Reopen({1});
+    // The bank listing's branch reckons its selection first.
+    database.Execute("UPDATE nm_contr SET for_pago = 'G'");
+    OpenStatement(data.QryTemporal,
+                  PayReckoning::Over(
+                      "SELECT p.cod_empr, p.cod_empl, p.nro_cont,"
+                      " SUM(CASE c.tip_conc WHEN 'I' THEN p.val_acum ELSE 0 END) AS VAL_INGR,"
+                      " SUM(CASE c.tip_conc WHEN 'E' THEN p.val_acum ELSE 0 END) AS VAL_EGRE FROM nm_preno p"
+                      " JOIN nm_conce c ON c.cod_empr = p.cod_empr AND c.cod_conc = p.cod_conc"
+                      " GROUP BY p.cod_empr, p.cod_empl, p.nro_cont"));
+    catalogue.payments.Take(data.QryTemporal, true);
 
     EXPECT_EQ(catalogue.ObtenerFuncion("CalIngreyEgres", {}), Variant(true));
     EXPECT_EQ(Call("CalNomEntidad"), "BANCO UNO");

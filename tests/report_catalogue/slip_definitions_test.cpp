@@ -58,7 +58,7 @@ protected:
         if (function == "CalDatoCuenta")
             variables["gStForPago"] = employee == 2 || rows["nro_cont"].AsString() == "2" ? "E" : "C";
         if (function == "CalNomEmpl") return QString("E%1").arg(employee);
-        if (function == "VerificarPago") return arguments[0].AsFloat() > 0;
+        if (function == "ValorCheque") return cheques.value(employee);
         if (function == "CalObsRete")
             return code == kWithholding ? QString("RTE%1").arg(employee) : QString();
         if (function == "ObtenerSDI") return employee * 11.2;
@@ -75,7 +75,7 @@ protected:
         report.DataSets = {&master, &companyRow};
         for (const char* function :
              {"CalNomConc", "CalNomConcTerc", "CalNomEmpl", "CalObsRete", "ObtenerSDI", "NroRegistros",
-              "MontoEscrito", "CalDatoCuenta", "CalDatosPrinc", "CalDatConsigna", "VerificarPago"})
+              "MontoEscrito", "CalDatoCuenta", "CalDatosPrinc", "CalDatConsigna", "ValorCheque"})
             report.AddFunction(function);
         report.OnGetValue = [this](const QString& variable, Variant& value) {
             value = variables.value(variable);
@@ -107,6 +107,8 @@ protected:
                                       {"gStDigiDesSueldo", "N"},
                                       {"gStLabelSueldo", "Sueldo Básico"},
                                       {"gDoSueBasi", 1500}};
+    // What the reckoning would pay each employee by cheque.
+    QHash<int, double> cheques;
     PreparedPages pages;
 };
 
@@ -214,9 +216,11 @@ TEST_F(SlipDefinitions, ChequesSitOnThePrintedFormAndOnlyThosePrintedTakeANumber
                       {"gStTipCheque", "B"}});
     for (int employee = 1; employee <= 3; ++employee) AddRow(employee, 1, employee * 1000);
     AddRow(3, 500, 0.5);
-    // Nothing to pay: no cheque, and no number.
     AddRow(4, 1, 4000);
-    AddRow(4, 500, 4000);
+    // The first employee again, as when his rows fall in two work centres: still one cheque.
+    AddRow(1, 2, 50);
+    // The second is paid in cash, and the fourth has nothing to be paid: no cheque, and no number.
+    cheques = {{1, 1000}, {2, 0}, {3, 2999.5}, {4, 0}};
     EXPECT_THAT(Print("frxRptRep22"),
                 ElementsAre("|700|5|3|24|1.000,00|E1|SON 1000|701|5|3|24|2.999,50|E3|SON 2999,5|"));
     EXPECT_THAT(PlacesOf("2.999,50"), ElementsAre(QPointF(10 + 135.5, 10 + 74.6 + 16.1)));
@@ -227,7 +231,6 @@ TEST_F(SlipDefinitions, ContractsPaidInDifferentWaysAreNotAddedTogether) {
     AddRow(1, 1, 1000);
     AddRow(1, 1, 20, {{"nro_cont", "3"}});
     AddRow(1, 2, 300, {{"nro_cont", "2"}});
-    EXPECT_THAT(Print("frxRptRep22"), ElementsAre(HasText("|1.020,00|E1|SON 1020|")));
     variables["gBoEfectivo"] = true;
     EXPECT_THAT(Print("frxRptRep19"), ElementsAre(HasText("|E1|1.020,00|1|CHEQUE|1|E1|300,00|2|EFECTIVO|")));
 }

@@ -186,7 +186,8 @@ TEST_P(BranchStatements, PaymentReportsAgreeWithTheTables) {
             " AND k.for_pago = 'G')");
         for (const int grouping : {0, 1}) {
             Options().RgpNetoBancoAgrup->SetItemIndex(grouping);
-            EXPECT_NEAR(Run({"ChckBxControl10"}, "frxRptRep33", rows, "NET_PAGO"), deposited, 0.01);
+            EXPECT_NEAR(Run({"ChckBxControl10"}, "frxRptRep33", Catalogue().CdsNetoBanco, "NET_PAGO"),
+                        deposited, 0.01);
         }
 
         Options().EdtTopAltos->setValue(3);

@@ -1,4 +1,5 @@
 #include <QHash>
+#include <set>
 
 #include "report_catalogue/definitions/definitions.h"
 #include "report_catalogue/definitions/frame.h"
@@ -27,8 +28,12 @@ class BankListingScript final : public PayrollScript {
         BeforePrint("GroupFooter1", [this] { payrollTotal_ += entityTotal_; });
     }
 
+    // A contract has one line, also when two of its account rows name the same bank and number.
     void TakeAccount() {
-        const bool paid = Call("CalIngreyEgres").AsBoolean();
+        const QString contract = QStringList{Value("cod_empr").AsString(), Value("cod_empl").AsString(),
+                                             Value("nro_cont").AsString().trimmed()}
+                                     .join(u'/');
+        const bool paid = Call("CalIngreyEgres").AsBoolean() && listed_.insert(contract).second;
         SetVisible("MasterData1", paid);
         if (!paid) return;
         Call("CalNomEntidad");
@@ -38,6 +43,7 @@ class BankListingScript final : public PayrollScript {
         ++employees_;
     }
 
+    std::set<QString> listed_;
     double net_ = 0;
     double entityTotal_ = 0;
     double payrollTotal_ = 0;
@@ -81,30 +87,21 @@ class ChequeScript final : public PayrollScript {
         SetText("Month", QString::number(date.Month()));
         SetText("Year", FormatValue(date, Text("gStTipCheque") == "B" ? "yy" : "yyyy"));
         Expose("number", number_);
-        ExposeTotals("cheque", totals_);
+        Expose("cheque_net", amount_);
 
-        BeforePrint("GroupHeader1", [this] {
-            totals_ = {};
-            SetVisible("GroupFooter1", false);
-        });
-        // Row by row, or the cheque would also pay a second contract that is paid some other way.
-        BeforePrint("MasterData1", [this] {
-            if (!PaymentFormChosen(PaymentOfRow().form)) return;
-            SetVisible("GroupFooter1", true);
-            NameConcept();
-            totals_.Add(Type(), Amount());
-        });
-        // Nothing, or less, is no cheque, and nor is one to a payee who is not on file; neither takes a
-        // number.
+        // One cheque for the employee's whole pay, also when his rows fall in two work centres and so
+        // in two groups. Nothing is no cheque, and takes no number.
         BeforePrint("GroupFooter1", [this] {
-            if (BandNamed("GroupFooter1").visible && !Call("VerificarPago", {totals_.Net()}).AsBoolean())
-                SetVisible("GroupFooter1", false);
+            const bool first = paid_.insert(Value("cod_Empl").AsFloat()).second;
+            amount_ = first ? Call("ValorCheque").AsFloat() : 0;
+            SetVisible("GroupFooter1", amount_ > 0);
         });
         AfterPrint("GroupFooter1", [this] { number_ += BandNamed("GroupFooter1").visible; });
     }
 
     qint64 number_ = 0;
-    Totals totals_;
+    double amount_ = 0;
+    std::set<double> paid_;
 };
 
 // The places are those of the pre-printed paper.

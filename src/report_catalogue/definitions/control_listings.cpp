@@ -175,8 +175,7 @@ ReportDefinition NetByBank() {
                               "[FDbTotalBancDes]     "},
                              0, {.bold = true, .frame = kFrameBottom}, 5)),
         DataBand("MasterData1", kPayrollRows)
-            .Add(columns.Row(
-                {"", "[.COD_EMPL]", "[CalNomEmpl(True)]", Memo("[.NET_PAGO]     ").Format("%2.2n")})),
+            .Add(columns.Row({"", "[.COD_EMPL]", "[.NOM_EMPL]", Memo("[.NET_PAGO]     ").Format("%2.2n")})),
         GroupFooter("BranchFooter", "BranchHeader").Height(1), GroupFooter("BankFooter", "BankHeader")};
     return {.layout = Framed(kLetterPortrait, {.title = kDescribedTitle, .taxLabel = kFixedTaxLabel},
                              std::move(bands)),

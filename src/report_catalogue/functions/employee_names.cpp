@@ -133,11 +133,10 @@ QString EmployeeNames::CalNmRep06nom() {
     CalNmRep15nom();
     TakeIdentification();
 
-    SClientDataSet& accounts = data_.QryNmCuentRep;
-    accounts.Reopen(ContractKey());
+    const ContractPay& pay = PaymentOfRow();
     catalogue_.gStForPago1 = data_.QryForPago["for_pago"].AsString();
-    if (!accounts.IsEmpty() && catalogue_.gStForPago1 == u'G') {
-        catalogue_.gStCuenta = accounts["nro_cuen"].AsString();
+    if (pay.Account() && catalogue_.gStForPago1 == u'G') {
+        catalogue_.gStCuenta = pay.Account()->number;
         catalogue_.gStForPago1 = "Z";
     }
     return catalogue_.gStNomEmpl;

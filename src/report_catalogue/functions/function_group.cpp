@@ -9,9 +9,20 @@ const SClientDataSet& FunctionGroup::ContractRow() const {
     return data_.QryNmContr;
 }
 
-const SClientDataSet& FunctionGroup::PayAccounts(const VariantArray& contractKey) const {
-    data_.QryNmCuent.Reopen(contractKey);
-    return data_.QryNmCuent;
+const ContractPay& FunctionGroup::PaymentOf(int company, double employee, const QString& contract) const {
+    if (const ContractPay* known = catalogue_.payments.Find(company, employee, contract)) return *known;
+    SClientDataSet& rows = data_.QryTemporal;
+    OpenStatement(rows,
+                  PayReckoning::Over(
+                      "SELECT COD_EMPR, COD_EMPL, NRO_CONT, 0 AS VAL_INGR, 0 AS VAL_EGRE FROM NM_CONTR"
+                      " WHERE COD_EMPR = :PCOD_EMPR AND COD_EMPL = :PCOD_EMPL AND NRO_CONT = :PNRO_CONT"),
+                  {{"PCOD_EMPR", company}, {"PCOD_EMPL", employee}, {"PNRO_CONT", contract}});
+    catalogue_.payments.Take(rows, false);
+    rows.Close();
+    if (const ContractPay* found = catalogue_.payments.Find(company, employee, contract)) return *found;
+    // A contract that is not on file is paid nowhere.
+    static const ContractPay kNowhere;
+    return kNowhere;
 }
 
 const SClientDataSet& FunctionGroup::SalaryHistory(DateTime until) const {

@@ -27,9 +27,12 @@ protected:
 
     // QryNmContr on the row's contract; empty when there is none.
     const SClientDataSet& ContractRow() const;
-    // QryNmCuent on that contract's bank and savings accounts; the first is the one that its pay slip
-    // names, and the only one to which it is paid.
-    const SClientDataSet& PayAccounts(const VariantArray& contractKey) const;
+    // How the row's contract is paid, from the run's reckoning; a contract outside it is looked up
+    // alone, without its amounts.
+    const ContractPay& PaymentOfRow() const {
+        return PaymentOf(row_.FindField("cod_empr") ? RowCompany() : Company(), Employee(), Contract());
+    }
+    const ContractPay& PaymentOf(int company, double employee, const QString& contract) const;
     // QryTemporal on the contract's salary history up to that date, the latest first.
     const SClientDataSet& SalaryHistory(DateTime until) const;
     // Takes con_fij1 to con_fij3 as the fixed concepts that the report prints.

@@ -6,30 +6,27 @@
 namespace zolmar::vexora {
 
 bool Payments::CalDatoCuenta() {
-    SClientDataSet& account = data_.QryNmCuentRep;
-    ReConsultarQry(account, ContractKey());
-    catalogue_.gStClaCuen = account["cla_cuen"].AsString();
-    catalogue_.gStCuenta = account["nro_cuen"].AsString();
-    catalogue_.gStForpago = account["FOR_PAGO"].AsString();
-    if (catalogue_.gStForpago.isEmpty()) {
-        data_.QryNmContr.Reopen(ContractKey());
-        catalogue_.gStForpago = data_.QryNmContr["for_pago"].AsString();
-    }
-    return !account.IsEmpty();
+    const ContractPay& pay = PaymentOfRow();
+    const PayAccount* account = pay.Account();
+    catalogue_.gStClaCuen = account ? account->accountClass : QString();
+    catalogue_.gStCuenta = account ? account->number : QString();
+    catalogue_.gStForpago = pay.form;
+    return account != nullptr;
 }
 
-QStringList Payments::ChosenPaymentForms() const {
+QStringList ChosenPaymentForms(const TDtmNmPreno& data) {
     QStringList forms;
-    if (data_.gBoConsigna) forms << "'G'";
-    if (data_.gBoCheques) forms << "'C'";
-    if (data_.gBoEfectivo) forms << "'E'";
-    if (data_.gBoDesprendible) forms << "'D'";
+    if (data.gBoConsigna) forms << "G";
+    if (data.gBoCheques) forms << "C";
+    if (data.gBoEfectivo) forms << "E";
+    if (data.gBoDesprendible) forms << "D";
     return forms;
 }
 
 bool Payments::CalImprCcos() {
-    const QStringList forms = ChosenPaymentForms();
+    QStringList forms = ChosenPaymentForms(data_);
     if (forms.isEmpty()) return false;
+    for (QString& form : forms) form = u'\'' + form + u'\'';
     const QString statement =
         QString(
             "select count (c.cod_empl) AS CONTEO from nm_contr c, %1 b"
@@ -72,48 +69,20 @@ QString Payments::CalNomEntid(int entity, int branch, QString kind) {
     return FindText(entities, keyFields, key, "nom_enti").value_or(QString());
 }
 
-bool Payments::VerificarPago(double net) {
-    const double employee = Employee();
-    const QString name = EmployeeNames(catalogue_).NameEmployee(RowCompany(), employee);
-    const bool found = !data_.QryBiEmple.IsEmpty();
-    if (!found) catalogue_.leftOut.Add(employee, {}, {}, kEmployeeNotFound);
-    if (found && net < kLeastNetPaid) catalogue_.leftOut.Add(employee, {}, name, kNetNotPaid);
-    return found && net >= kLeastNetPaid;
+double Payments::ValorCheque() {
+    return catalogue_.payments.ChequeFor(RowCompany(), Employee(), ChosenPaymentForms(data_));
 }
 
 bool Payments::CalIngreyEgres() {
     const SClientDataSet& account = data_.QryNmAux01;
-    const int company = account["cod_empr"].AsInteger();
-    const Variant employee = account["cod_empl"].Value();
-    const Variant contract = account["nro_cont"].Value();
-    SClientDataSet& rows = data_.QryReportesAux;
-    if (!rows.Locate("cod_empr;cod_empl;nro_cont", {company, employee, contract})) return false;
-
-    catalogue_.gDbTotIngr = catalogue_.gDbTotEgre = 0;
-    for (; !rows.Eof() && rows["cod_empl"].Value() == employee; rows.Next()) {
-        if (Compare(rows["nro_cont"].Value(), contract) != 0) continue;
-        ReConsultarQry(data_.QryNmConce, {rows["cod_empr"].AsInteger(), rows["cod_conc"].AsInteger()});
-        const QString type = data_.QryNmConce["tip_conc"].AsString();
-        if (type == u'I') catalogue_.gDbTotIngr += rows["val_acum"].AsFloat();
-        if (type == u'E') catalogue_.gDbTotEgre += rows["val_acum"].AsFloat();
-    }
-
-    // Each contract is paid once, to one account, whichever accounts the listing shows.
-    const SClientDataSet& paidTo = PayAccounts({company, employee, contract});
-    const auto note = [&](const QString& reason) {
-        const QString name = EmployeeNames(catalogue_).NameEmployee(company, employee.AsFloat());
-        catalogue_.leftOut.Add(employee.AsFloat(), Trim(contract.AsString()), name, reason);
-    };
-    if (paidTo.RecordCount() > 1)
-        note(SeveralAccounts(paidTo.RecordCount(), Trim(paidTo["nro_cuen"].AsString())));
-    const bool isPaidTo = !paidTo.IsEmpty() &&
-                          Compare(paidTo["cod_enti"].Value(), account["cod_enti"].Value()) == 0 &&
-                          paidTo["tip_enti"].AsString() == account["tip_enti"].AsString() &&
-                          Trim(paidTo["nro_cuen"].AsString()) == Trim(account["nro_cuen"].AsString());
-    if (!isPaidTo) return false;
-    if (catalogue_.gDbTotIngr - catalogue_.gDbTotEgre >= kLeastNetPaid) return true;
-    note(kNetNotPaid);
-    return false;
+    const ContractPay& pay = PaymentOf(account["cod_empr"].AsInteger(), account["cod_empl"].AsFloat(),
+                                       account["nro_cont"].AsString());
+    catalogue_.gDbTotIngr = pay.earnings;
+    catalogue_.gDbTotEgre = pay.deductions;
+    const PayAccount* paidTo = pay.Account();
+    return pay.ofSelection && pay.IsDeposited() && paidTo->type == Trim(account["tip_enti"].AsString()) &&
+           paidTo->entity == account["cod_enti"].AsInteger() &&
+           paidTo->number == Trim(account["nro_cuen"].AsString());
 }
 
 QString Payments::CalNomEntidad() {

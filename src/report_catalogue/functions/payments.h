@@ -5,11 +5,15 @@
 
 namespace zolmar::vexora {
 
+// The letters of the payment forms that the user chose: "G", "C", "E" and "D".
+QStringList ChosenPaymentForms(const TDtmNmPreno& data);
+
 class Payments : FunctionGroup {
 public:
     using FunctionGroup::FunctionGroup;
 
-    // Whether the row's contract has a bank account. Leaves gStCuenta, gStClaCuen and gStForpago.
+    // Whether the row's contract has a bank or savings account. Leaves the one that pays it in
+    // gStCuenta and gStClaCuen, and the contract's payment form in gStForpago.
     bool CalDatoCuenta();
     // Whether anyone in the row's cost centre is paid, in the range, by a form that the user chose.
     bool CalImprCcos();
@@ -18,20 +22,16 @@ public:
     // The entity's name for branch 0, else the branch's; empty when there is none.
     QString CalNomEntid(int entity, int branch, QString kind);
 
-    // Whether a cheque of `net` can go to the row's employee: one on file, for more than nothing.
-    // When not, the employee is noted in the catalogue's leftOut.
-    bool VerificarPago(double net);
+    // What the cheque of the row's employee pays: the nets of his contracts that are paid in a chosen
+    // form and can be paid; nothing when there are none.
+    double ValorCheque();
 
     // These two serve the bank listing, whose rows are those of QryNmAux01, one for each account.
-    // Whether the account row is paid: its contract has payroll rows, whose sums go to gDbTotIngr and
-    // gDbTotEgre, it is the account that the contract's pay slip names, and the net is more than
-    // nothing. A contract left off for its net, or with more than one account, is noted in leftOut.
+    // Whether the account row is paid: its contract is deposited into this very account, with more
+    // than nothing. Its earnings and deductions go to gDbTotIngr and gDbTotEgre.
     bool CalIngreyEgres();
     // The bank's name; the employee's goes to gStNomEmpl.
     QString CalNomEntidad();
-
-private:
-    QStringList ChosenPaymentForms() const;
 };
 
 }  // namespace zolmar::vexora

@@ -63,10 +63,10 @@ void SlipBlocks::FillSalary(const SClientDataSet& contract) {
 }
 
 QString SlipBlocks::CalDatConsigna() {
-    const SClientDataSet& account = PayAccounts(ContractKey());
-    catalogue_.gStCuenta = account["nro_cuen"].AsString();
+    const PayAccount* account = PaymentOfRow().Account();
+    catalogue_.gStCuenta = account ? account->number : QString();
     catalogue_.gStNomEnti = catalogue_.gStNomSucu = QString();
-    if (!account.IsEmpty()) FillBank(account);
+    if (account) FillBank(*account);
 
     const bool transfer =
         ContractRow()["for_pago"].AsString() == u'G' && data_.ConsultarPaisEmpr() != kHomeCountry;
@@ -74,14 +74,14 @@ QString SlipBlocks::CalDatConsigna() {
     return catalogue_.gStNomEnti;
 }
 
-void SlipBlocks::FillBank(const SClientDataSet& account) {
+void SlipBlocks::FillBank(const PayAccount& account) {
     ReConsultarQry(data_.QryNmEntid, {Company()});
     ReConsultarQry(data_.QryNmSucur, {Company()});
-    VariantArray key{RowCompany(), account["cod_enti"].Value(), account["tip_enti"].Value()};
+    VariantArray key{RowCompany(), account.entity, account.type};
     const auto bank = FindText(data_.QryNmEntid, "cod_empr;cod_enti;tip_enti", key, "nom_enti");
     catalogue_.gStNomEnti = bank.value_or(kMissingBank);
     if (!bank) return;
-    key.push_back(account["cod_sucu"].Value());
+    key.push_back(account.branch);
     catalogue_.gStNomSucu = FindText(data_.QryNmSucur, "cod_empr;cod_enti;tip_enti;cod_sucu", key, "nom_enti")
                                 .value_or(kMissingBank);
 }

@@ -26,7 +26,7 @@ private:
     void FillCostCentre(const SClientDataSet& contract);
     void FillRiskArea(const SClientDataSet& contract);
     void FillSalary(const SClientDataSet& contract);
-    void FillBank(const SClientDataSet& account);
+    void FillBank(const PayAccount& account);
 };
 
 }  // namespace zolmar::vexora

@@ -7,6 +7,9 @@
 namespace zolmar::vexora::branches {
 
 // payments.cpp
+// Decides, for the contracts of the run's selection, who is paid what, how and where: the catalogue's
+// payments, which every report that pays or shows an account reads.
+void ReckonPayments(const ReportRun& run);
 Branch BankListing(const ReportRun& run);
 Branch ChequesB(const ReportRun& run);
 Branch ChequesA(const ReportRun& run);

@@ -1,8 +1,12 @@
 // How the payroll is paid: bank listing, cheques, payment forms and net amounts.
+#include <optional>
+#include <set>
+
 #include "platform/runtime/formats.h"
 #include "platform/runtime/text.h"
 #include "platform/widgets/criteria.h"
 #include "report_catalogue/functions/function_group.h"
+#include "report_catalogue/functions/payments.h"
 #include "report_dispatch/branches/branches.h"
 #include "report_dispatch/dialogs/cheque_dialog.h"
 #include "report_dispatch/query_builder.h"
@@ -25,12 +29,46 @@ bool TakePaymentForms(const ReportRun& run, const Window& window) {
     return false;
 }
 
+// Names each contract of the selection for which `reasons` give a reason.
+void NoteEach(const ReportRun& run, const std::function<QStringList(const ContractPay&)>& reasons) {
+    for (const ContractPay* pay : run.catalogue.payments.Selection())
+        for (const QString& reason : reasons(*pay))
+            run.catalogue.leftOut.Add(pay->employee, pay->contract, pay->name, reason);
+}
+
+// Why a contract that one of `forms` pays is not paid. A contract that is not on file might be paid
+// in any form.
+QStringList NotPaidIn(const ContractPay& pay, const QStringList& forms) {
+    if (pay.contractOnFile && !forms.contains(pay.form)) return {};
+    return pay.IsPayable() ? QStringList{} : QStringList{pay.Unpayable()};
+}
+
+// Why a deposit is not made, or is made to one of several accounts; `ownReason` adds the report's own.
+QStringList DepositNotes(const ContractPay& pay,
+                         const std::function<QString(const ContractPay&)>& ownReason = {}) {
+    QStringList notes = NotPaidIn(pay, {"G"});
+    if (!notes.isEmpty() || pay.form != u'G') return notes;
+    if (!pay.Account()) return {kNoAccount};
+    if (pay.accounts.size() > 1) notes << SeveralAccounts(std::ssize(pay.accounts), pay.Account()->number);
+    if (ownReason && !ownReason(pay).isEmpty()) notes << ownReason(pay);
+    return notes;
+}
+
 bool AskForCheques(const ReportRun& run, const char* format) {
     if (run.cheques.exec() != QDialog::Accepted) return false;
     run.catalogue.gDtFecPago = StrToDateTime(run.cheques.EdtPago->text());
     run.catalogue.gInSecCheque = StrToInt(run.cheques.EdtCheque->text());
     run.catalogue.gStTipCheque = format;
-    return TakePaymentForms(run, run.cheques);
+    if (run.catalogue.gInSecCheque < 1) {
+        run.prompts.ShowError(
+            "Número de cheque inválido: el primer cheque debe tener el número 1 o uno mayor.");
+        return false;
+    }
+    if (!TakePaymentForms(run, run.cheques)) return false;
+    ReckonPayments(run);
+    const QStringList forms = ChosenPaymentForms(run.data);
+    NoteEach(run, [&](const ContractPay& pay) { return NotPaidIn(pay, forms); });
+    return true;
 }
 
 Branch Cheques(const ReportRun& run, const char* format, const QStringList& ownColumns) {
@@ -44,12 +82,49 @@ Branch Cheques(const ReportRun& run, const char* format, const QStringList& ownC
     };
 }
 
+// The banks and corporations into which the selection's deposits are made; none is "1 = 0".
+QString ReceivingEntities(const ReportRun& run) {
+    std::map<QString, std::set<int>> entities;
+    for (const ContractPay* pay : run.catalogue.payments.Selection())
+        if (pay->IsDeposited()) entities[pay->Account()->type].insert(pay->Account()->entity);
+    QStringList each;
+    for (const auto& [type, codes] : entities) {
+        QStringList list;
+        for (const int code : codes) list << QString::number(code);
+        each << QString("(b.tip_enti = '%1' AND b.cod_enti IN (%2))").arg(type, list.join(", "));
+    }
+    return each.isEmpty() ? "1 = 0" : "(" + each.join(" OR ") + ")";
+}
+
+// A deposit whose account the listing leaves out: one that the clerk's choice of accounts dropped.
+void NoteListing(const ReportRun& run) {
+    std::set<std::tuple<double, QString, QString, int, QString>> listed;
+    SClientDataSet& accounts = run.data.QryNmAux01;
+    for (accounts.First(); !accounts.Eof(); accounts.Next())
+        listed.insert({accounts["cod_empl"].AsFloat(), Trim(accounts["nro_cont"].AsString()),
+                       Trim(accounts["tip_enti"].AsString()), accounts["cod_enti"].AsInteger(),
+                       Trim(accounts["nro_cuen"].AsString())});
+    accounts.First();
+    NoteEach(run, [&](const ContractPay& pay) {
+        return DepositNotes(pay, [&](const ContractPay& deposit) {
+            const PayAccount& account = *deposit.Account();
+            const bool isListed = listed.contains(
+                {deposit.employee, deposit.contract, account.type, account.entity, account.number});
+            return isListed ? QString() : AccountNotChosen(account.number);
+        });
+    });
+}
+
+// One page for each bank or corporation that receives deposits, with the deposit contracts alone.
 bool OpenAccountsAndAmounts(const ReportRun& run, const ReportQuery& amounts) {
+    ReckonPayments(run);
     SClientDataSet& accounts = run.data.QryNmAux01;
     // Until its query button has been used, the statement brings the accounts of every company.
-    accounts.SetCommandText(
-        Narrow(accounts.CommandText(), {"a.cod_empr = " + QString::number(run.data.Company())}));
+    accounts.SetCommandText(Narrow(
+        accounts.CommandText(),
+        {"a.cod_empr = " + QString::number(run.data.Company()), "a.for_pago = 'G'", ReceivingEntities(run)}));
     VerOrd(" order by a.cod_empr,cod_enti,tip_enti,a.for_pago,a.cod_empl", accounts, true);
+    NoteListing(run);
     run.queries.Open(amounts, run.data.QryReportesAux);
     return !accounts.IsEmpty() && !run.data.QryReportesAux.IsEmpty();
 }
@@ -60,8 +135,10 @@ Branch WithoutBankAccount(const ReportRun& run) {
         .page = Page::Landscape,
         .signatureSection = "RptNomina19",
         .prepare =
-            [&data = run.data] {
+            [&run] {
+                TDtmNmPreno& data = run.data;
                 data.gBoCheques = data.gBoEfectivo = data.gBoConsigna = data.gBoDesprendible = true;
+                ReckonPayments(run);
                 return true;
             },
         .report = "frxRptRep19",
@@ -121,69 +198,38 @@ QString Ranking(const ReportRun& run, char mark, const char* direction, int coun
            mark + " {IF ORA} WHERE ROWNUM <= " + limit + " {FI}";
 }
 
-// The condition that a table's row belongs to the contract N.
-QString OfContract(const char* table) {
-    return QString("%1.COD_EMPR = N.COD_EMPR AND %1.COD_EMPL = N.COD_EMPL AND %1.NRO_CONT = N.NRO_CONT")
-        .arg(table);
-}
-// C is the account to which the contract N is paid: the first of its bank and savings accounts, as
-// the pay slip's look-up orders them.
-const QString kPayAccounts = "FROM NM_CUENT D WHERE " + OfContract("D") + " AND D.TIP_ENTI IN ('BAN', 'COR')";
-const QString kPaidAccount = " LEFT JOIN NM_CUENT C ON " + OfContract("C") +
-                             " AND C.RMT_CUEN = (SELECT MIN(D.RMT_CUEN) " + kPayAccounts + ")";
-
-// The selection's contracts paid by deposit, each as N with its net, joined to the account C.
-QString Deposits(const ReportRun& run) {
-    const QStringList contract{"cod_empr", "cod_empl", "nro_cont"};
-    SClientDataSet& rows = run.data.QryReportes;
-    run.queries.Build({.columns = contract + QStringList{NetPay() + " NET_PAGO"},
-                       .join = kConceptJoin,
-                       .groupBy = contract},
-                      rows);
-    return " FROM (" + rows.CommandText() + ") N JOIN NM_CONTR K ON " + OfContract("K") +
-           " AND K.FOR_PAGO = 'G'" + kPaidAccount;
-}
-
-// The deposits that no bank receives, and those of contracts with more than one account.
-void NoteDeposits(const ReportRun& run, const QString& deposits) {
-    SClientDataSet& rows = run.data.QryReportes;
-    rows.SetCommandText(
-        "SELECT N.COD_EMPR, N.COD_EMPL, N.NRO_CONT, N.NET_PAGO, C.TIP_ENTI, C.NRO_CUEN, E.APE_EMPL, E.NOM_EMPL,"
-        " (SELECT COUNT(*) " +
-        kPayAccounts + ") NUM_CUEN" + deposits +
-        " LEFT JOIN BI_EMPLE E ON E.COD_EMPR = N.COD_EMPR AND E.COD_EMPL = N.COD_EMPL"
-        " ORDER BY N.COD_EMPL, N.NRO_CONT");
-    rows.Open();
-    LeftOut& leftOut = run.catalogue.leftOut;
-    for (; !rows.Eof(); rows.Next()) {
-        const double employee = rows["COD_EMPL"].AsFloat();
-        const QString contract = Trim(rows["NRO_CONT"].AsString());
-        const QString name = rows["APE_EMPL"].IsNull() ? QString() : SurnamesFirst(rows);
-        const int accounts = rows["NUM_CUEN"].AsInteger();
-        if (accounts > 1)
-            leftOut.Add(employee, contract, name,
-                        SeveralAccounts(accounts, Trim(rows["NRO_CUEN"].AsString())));
-        if (rows["TIP_ENTI"].AsString() != "BAN") leftOut.Add(employee, contract, name, kNoBankAccount);
-        if (rows["NET_PAGO"].AsFloat() < kLeastNetPaid) leftOut.Add(employee, contract, name, kNetNotPaid);
-    }
-    rows.Close();
-}
-
-// What each bank and branch must receive: the nets of the deposits, each to the contract's own account.
+// What each bank and branch receives, or each employee at one: the deposits of the reckoning into
+// bank accounts. Deposits elsewhere, and those that can't be made, are named.
 bool OpenNetByBank(const ReportRun& run, bool byEmployee) {
-    const QString deposits = Deposits(run);
-    NoteDeposits(run, deposits);
-    QString keys = "C.COD_ENTI, C.COD_SUCU, C.TIP_ENTI";
-    QString order = "C.COD_ENTI, C.COD_SUCU";
-    if (byEmployee) {
-        keys += ", N.COD_EMPL";
-        order += ", N.COD_EMPL";
+    ReckonPayments(run);
+    NoteEach(run, [](const ContractPay& pay) {
+        return DepositNotes(pay, [](const ContractPay& deposit) {
+            return deposit.Account()->type == "BAN" ? QString() : SavingsAccount(deposit.Account()->number);
+        });
+    });
+    std::map<std::tuple<int, std::optional<int>, double>, std::pair<QString, double>> nets;
+    for (const ContractPay* pay : run.catalogue.payments.Selection()) {
+        const PayAccount* account = pay->Account();
+        if (!pay->IsDeposited() || account->type != "BAN") continue;
+        const auto branch =
+            account->branch.IsNull() ? std::nullopt : std::optional(account->branch.AsInteger());
+        auto& [name, net] = nets[{account->entity, branch, byEmployee ? pay->employee : 0}];
+        if (byEmployee) name = pay->name;
+        net += pay->Net();
     }
-    SClientDataSet& rows = run.data.QryReportes;
-    rows.SetCommandText("SELECT SUM(N.NET_PAGO) NET_PAGO, " + keys + deposits +
-                        " WHERE C.TIP_ENTI = 'BAN' AND N.NET_PAGO >= " + QString::number(kLeastNetPaid) +
-                        " GROUP BY " + keys + " ORDER BY " + order);
-    rows.Open();
+    SClientDataSet& rows = run.catalogue.CdsNetoBanco;
+    rows.EmptyDataSet();
+    for (const auto& [key, line] : nets) {
+        rows.Append();
+        rows["COD_ENTI"].SetValue(std::get<0>(key));
+        if (std::get<1>(key)) rows["COD_SUCU"].SetValue(*std::get<1>(key));
+        rows["TIP_ENTI"].SetValue("BAN");
+        if (byEmployee) rows["COD_EMPL"].SetValue(std::get<2>(key));
+        rows["NOM_EMPL"].SetValue(line.first);
+        rows["NET_PAGO"].SetValue(line.second);
+        rows.Post();
+    }
+    rows.First();
     return !rows.IsEmpty();
 }
 
@@ -196,7 +242,27 @@ bool OpenRankings(const ReportRun& run) {
     return !rows.IsEmpty();
 }
 
+bool Reckoned(const ReportRun& run) {
+    ReckonPayments(run);
+    return true;
+}
+
 }  // namespace
+
+void ReckonPayments(const ReportRun& run) {
+    const QStringList contract{"cod_empr", "cod_empl", "nro_cont"};
+    SClientDataSet& rows = run.data.QryTemporal;
+    run.queries.Build(
+        {.columns = contract + QStringList{SumOfType('I') + " VAL_INGR", SumOfType('E') + " VAL_EGRE"},
+         .join = kConceptJoin,
+         .groupBy = contract},
+        rows);
+    rows.SetCommandText(PayReckoning::Over(rows.CommandText()));
+    rows.Open();
+    run.catalogue.payments.Clear();
+    run.catalogue.payments.Take(rows, true);
+    rows.Close();
+}
 
 Branch BankListing(const ReportRun& run) {
     TDtmNmPreno& data = run.data;
@@ -228,7 +294,7 @@ Branch PaymentForms(const ReportRun& run) {
         .query = {.columns = kAmounts, .orderBy = {"cod_empl", "nro_cont", "cod_conc"}},
         .page = Page::Landscape,
         .signatureSection = "RptNomina06",
-        .prepare = [&run] { return TakePaymentForms(run, run.form); },
+        .prepare = [&run] { return TakePaymentForms(run, run.form) && Reckoned(run); },
         .report = "frxRptRep06",
     };
 }
@@ -240,7 +306,7 @@ Branch PaymentFormsByCostCentre(const ReportRun& run) {
                   .orderBy = {"cod_empr", "alias.cod_ccos NULLS LAST", "cod_empl", "nro_cont", "cod_conc"}},
         .page = Page::Landscape,
         .signatureSection = "RptNomina24",
-        .prepare = [&run] { return TakePaymentForms(run, run.form); },
+        .prepare = [&run] { return TakePaymentForms(run, run.form) && Reckoned(run); },
         .report = "frxRptRep24",
     };
 }

@@ -96,6 +96,7 @@ Branch StandardSlipOver(const ReportRun& run, ReportQuery query, bool byPeriods)
         .prepare =
             [&run] {
                 run.data.paySlip.AbrirQuerysDesprendible();
+                ReckonPayments(run);
                 return true;
             },
         .report = "frxRptRep03",
