@@ -1,4 +1,6 @@
 // The listings by employee, the payroll sheets and the control listings.
+#include <map>
+
 #include "end_to_end/printing_fixture.h"
 
 namespace zolmar::vexora {
@@ -118,21 +120,50 @@ TEST_P(Listings, LevelsAndPeriodsFollowTheirOptions) {
         "p.cod_ccos", {});
 }
 
-TEST_P(Listings, TwoInstalmentsOfALoanShowWhatIsLeftAfterTheSecond) {
-    Open({});
-    const VariantArray loan =
-        database
-            .Rows(
-                "SELECT SUM(val_acum), MIN(val_tota - val_acum), COUNT(*) FROM nm_preno WHERE cod_empr = 1 AND cod_empl = :e AND cod_conc = :c",
-                {int{sample::kManager}, int{sample::kLoan}})
-            .at(0);
-    ASSERT_EQ(loan[2], 2);
-    const QString line = Shown(loan[0].AsFloat()) + " " + Shown(loan[1].AsFloat());
-    EXPECT_THAT(Print("frxRptRep16", {"ChckBxListados3", "CBSaldos"}), HasText(line));
-    EXPECT_THAT(Print("frxRptRep26", {"ChckBxListados8", "CBSaldos"}), HasText(line));
-    EXPECT_THAT(Print("frxRptRpreA", {"ChckBxAlfabetico", "ChkAgrupaConcAlfa", "CBSaldos"},
-                      [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }),
-                HasText(line));
+TEST_P(Listings, InstalmentsOfALoanShowWhatIsLeftAfterTheLast) {
+    // Three months, so that a loan's instalments fall on several payroll dates.
+    Open({.letter = "A", .table = "nm_acumu", .first = {2026, 1, 1}, .months = 3});
+    const std::vector<VariantArray> rows = database.Rows(
+        "SELECT cod_empl, cod_conc, fec_acum, val_acum, val_tota - val_acum FROM nm_acumu WHERE cod_empr = 1"
+        " AND fec_acum BETWEEN :f AND :l AND cod_conc IN (:c, :b) AND cod_empl <> :t ORDER BY 1, 2, 3",
+        {payroll.first, payroll.Last(), int{sample::kLoan}, int{sample::kBankLoan},
+         int{sample::kTwoContracts}});
+    // Of each loan: what its instalments add up to, what is left after the first date and at the end.
+    struct Loan {
+        double paid = 0, leftAtFirst = 0, left = 0;
+        Variant firstDate;
+    };
+    std::map<std::pair<QString, int>, Loan> loans;
+    for (const VariantArray& row : rows) {
+        Loan& loan = loans[{row[0].AsString(), row[1].AsInteger()}];
+        if (loan.firstDate.IsNull()) loan.firstDate = row[2], loan.leftAtFirst = loan.left = row[4].AsFloat();
+        if (row[2] == loan.firstDate) loan.leftAtFirst = std::min(loan.leftAtFirst, row[4].AsFloat());
+        loan.paid += row[3].AsFloat();
+        loan.left = std::min(loan.left, row[4].AsFloat());
+    }
+    const auto moved = std::ranges::find_if(loans, [](const auto& each) {
+        return each.second.left > 0 && each.second.left < each.second.leftAtFirst;
+    });
+    ASSERT_NE(moved, loans.end());
+    const QString line = Shown(moved->second.paid) + " " + Shown(moved->second.left);
+    const struct {
+        QString report;
+        QStringList boxes;
+        Choices choose;
+    } cases[] = {
+        {"frxRptRep16", {"ChckBxListados3"}},
+        {"frxRptRep26", {"ChckBxListados8"}},
+        {"frxRptRpreA",
+         {"ChckBxAlfabetico", "ChkAgrupaConcAlfa"},
+         [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }},
+        {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion"}},
+        {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion", "ChkAgrContratos"}},
+    };
+    for (const auto& listing : cases) {
+        SCOPED_TRACE(listing.boxes.join(u' ').toStdString());
+        EXPECT_THAT(Print(listing.report, listing.boxes + QStringList{"CBSaldos"}, listing.choose),
+                    HasText(line));
+    }
 }
 
 TEST_P(Listings, RowsOfNoLevelOrCostCentreMakeALastGroupAndTheTotalsStay) {

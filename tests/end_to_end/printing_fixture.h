@@ -18,8 +18,9 @@ struct Payroll {
     QString letter = "P";
     QString table = "nm_preno";
     DateTime first{2026, 3, 1};
+    int months = 1;
 
-    DateTime Last() const { return first.Date().addMonths(1).addDays(-1); }
+    DateTime Last() const { return first.Date().addMonths(months).addDays(-1); }
 };
 
 inline const Payroll kAccumulated{.letter = "A", .table = "nm_acumu", .first = {2026, 2, 1}};
