@@ -187,7 +187,11 @@ void DispatchReports(const DispatchParts& parts) {
     const ReportRun run{parts, {parts.data, form.ExcludesPrototype()}, parts.data.application.prompts};
     if (ReadDates(run)) {
         TellCatalogue(run);
-        if (!RunBranches(run)) TellNothingToPrint(run.prompts, parts.screen.WithheldRows());
+        const bool printed = RunBranches(run);
+        if (!run.notices.isEmpty())
+            run.prompts.Warn(run.notices.join("\n\n"));
+        else if (!printed)
+            TellNothingToPrint(run.prompts, parts.screen.WithheldRows());
     } else {
         run.prompts.Inform("No se definieron fechas correctas para el Rango del Reporte Escogido!!!");
     }

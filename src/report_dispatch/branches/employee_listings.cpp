@@ -90,7 +90,7 @@ ReportQuery LevelSums(const QStringList& lineKeys) {
 
 Branch Alphabetical(const ReportRun& run) {
     SClientDataSet& chosen = run.data.QryNmAux02;
-    if (chosen.IsEmpty()) return {};
+    if (AwaitsChoice(run, chosen, *run.form.ChckBxAlfabetico) || chosen.IsEmpty()) return {};
     const QStringList keys{"cod_empr", "cod_empl", "bi_emple.ape_empl", "bi_emple.nom_empl",
                            "nro_cont", "cod_conc", "cod_terc"};
     ReportQuery query{

@@ -104,10 +104,10 @@ Branch PlainGeneralSummary(const ReportRun& run, bool homologated) {
 }
 
 // These run on the rows that the user chose with their own query button, which serve for one run.
-Branch OverPositions(const ReportRun& run, const char* order, const char* section, const char* report,
-                     bool lastToReadThem) {
+Branch OverPositions(const ReportRun& run, const QCheckBox& box, const char* order, const char* section,
+                     const char* report, bool lastToReadThem) {
     SClientDataSet& rows = run.data.QryNmAux03;
-    if (rows.IsEmpty()) return {};
+    if (AwaitsChoice(run, rows, box) || rows.IsEmpty()) return {};
     return {
         .open =
             [&data = run.data, &rows, order](const ReportQuery&) {
@@ -184,12 +184,13 @@ Branch SummaryByPayrollClass(const ReportRun& run) {
 }
 
 Branch SummaryByPosition(const ReportRun& run) {
-    return OverPositions(run, " order by a.cod_empr,cod_nive,a.cod_carg,cod_conc", "RptNomina21",
-                         "frxRptRep21", !run.form.ChckBxResumen07->isChecked());
+    return OverPositions(run, *run.form.ChckBxResumen05, " order by a.cod_empr,cod_nive,a.cod_carg,cod_conc",
+                         "RptNomina21", "frxRptRep21", !run.form.ChckBxResumen07->isChecked());
 }
 
 Branch SummaryByPositionLevel(const ReportRun& run) {
-    return OverPositions(run, " order by a.cod_empr,cod_nive,cod_conc", "RptNomina25", "frxRptRep25", true);
+    return OverPositions(run, *run.form.ChckBxResumen07, " order by a.cod_empr,cod_nive,cod_conc",
+                         "RptNomina25", "frxRptRep25", true);
 }
 
 Branch SummaryByEmployee(const ReportRun& run) {

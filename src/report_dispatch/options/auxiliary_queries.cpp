@@ -46,6 +46,9 @@ const QString kNamedContracts =
     " a.cod_cenp, a.cod_gpro, a.cod_tnom, a.ind_acti, a.fec_deja from nm_contr a, bi_emple b"
     " where a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl";
 
+// The condition that gives a dataset its columns without rows, until the user chooses.
+constexpr const char* kNothingChosen = " and 1=0 ";
+
 const QString kContracts =
     "select a.cod_empr, a.cod_empl, a.nro_cont, a.cod_ccos, a.cod_carg, a.tip_cont, a.cod_cenp, a.cod_gpro,"
     " a.cod_tnom, a.ind_acti, a.fec_deja, a.fec_cont from nm_contr a";
@@ -151,7 +154,11 @@ void AuxiliaryQueries::FollowUnsettled() {
     } else {
         return Release(button, {&data_.QryNmAux04, &data_.QryNmContrAux});
     }
-    button.Zquery(" and 1=0 ");
+    button.Zquery(kNothingChosen);
+}
+
+bool AuxiliaryQueries::Chosen(const SClientDataSet& rows) {
+    return rows.Active() && !sql_text::Contains(rows.CommandText(), QString(kNothingChosen).trimmed());
 }
 
 void AuxiliaryQueries::ReadDates() {
