@@ -166,11 +166,14 @@ TEST_P(Listings, InstalmentsOfALoanShowWhatIsLeftAfterTheLast) {
     }
 }
 
-TEST_P(Listings, RowsOfNoLevelOrCostCentreMakeALastGroupAndTheTotalsStay) {
+TEST_P(Listings, RowsOfNoLevelCostCentreOrContractMakeALastGroupAndTheTotalsStay) {
     const QString clerk = QString::number(sample::kClerk), manager = QString::number(sample::kManager),
-                  cash = QString::number(sample::kPaidInCash);
-    // A position that does not exist, a level that does not, and rows without a cost centre.
+                  cash = QString::number(sample::kPaidInCash),
+                  gone = QString::number(sample::kWithoutAccount);
+    // A position that does not exist, a level that does not, rows without a cost centre, and rows of
+    // a contract that is not on file.
     database.Execute("UPDATE nm_contr SET cod_carg = 'NINGUN' WHERE cod_empr = 1 AND cod_empl = " + clerk);
+    database.Execute("DELETE FROM nm_contr WHERE cod_empr = 1 AND cod_empl = " + gone);
     database.Execute(
         "UPDATE bi_cargo SET cod_nive = '99' WHERE cod_empr = 1 AND cod_carg ="
         " (SELECT cod_carg FROM nm_contr WHERE cod_empr = 1 AND cod_empl = " +
@@ -191,10 +194,20 @@ TEST_P(Listings, RowsOfNoLevelOrCostCentreMakeALastGroupAndTheTotalsStay) {
     const QString centre = "\n NO ASIGNADO\n";
     const QString byCentre = Print("frxRptRep24", QStringList{"ChckBxControl5"} + kEveryForm);
     EXPECT_EQ(byCentre.count(centre), 1);
+    const double goneNet = Total("p.cod_empl = " + gone).Net();
     EXPECT_THAT(byCentre.section(centre, 1),
                 AllOf(HasText(Line(sample::kPaidInCash) + " " + Shown(Total("p.cod_empl = " + cash).Net())),
-                      HasText("........ " + Shown(Total().Net()))));
-    EXPECT_THAT(byCentre.section(centre, 0, 0), Not(HasText(Line(sample::kPaidInCash))));
+                      HasText(Line(sample::kWithoutAccount) + " " + Shown(goneNet) + " NO ASIGNADO"),
+                      HasText("TOTAL SIN FORMA DE PAGO ....................... " + Shown(goneNet)),
+                      HasText("TOTAL NÓMINA................................................ " +
+                              Shown(Total().Net()))));
+    EXPECT_THAT(byCentre.section(centre, 0, 0),
+                AllOf(Not(HasText(Line(sample::kPaidInCash))), Not(HasText(Line(sample::kWithoutAccount)))));
+
+    // The same contract by itself, in the listing of payment forms by contract.
+    EXPECT_THAT(Print("frxRptRep06", QStringList{"ChckBxControl2"} + kEveryForm),
+                AllOf(HasText("TOTAL SIN FORMA DE PAGO................ " + Shown(goneNet)),
+                      HasText("TOTAL NOMINA................ " + Shown(Total().Net()))));
 }
 
 TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {
