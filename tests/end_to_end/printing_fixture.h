@@ -69,6 +69,11 @@ struct PrintingTest : ModuleTest {
             for (const QString& box : boxes) Find<QCheckBox>(form, box).setChecked(false);
         });
         Trigger("Imprimir1");
+        return Printed(report);
+    }
+
+    // The text of what `report` printed in the last run, as Print gives it.
+    QString Printed(const QString& report) {
         const QString file = QDir(environment.printFolder).filePath(report + ".pdf");
         if (!QFile::exists(file)) return "Nothing printed. " + prompts.errors.join(u'\n');
         const QRegularExpression symbol(R"((?<![\w.]))" + QRegularExpression::escape(Data().gStCurrency) +

@@ -88,7 +88,5 @@ inline constexpr const char* kLeastBalance = "MIN(alias.val_tota - alias.val_acu
 inline QString SumOfType(char type) {
     return QString("SUM(CASE WHEN B.TIP_CONC = '%1' THEN alias.val_acum ELSE 0 END)").arg(type);
 }
-inline constexpr const char* kConceptJoin =
-    " JOIN NM_CONCE B ON B.COD_EMPR = alias.COD_EMPR AND B.COD_CONC = alias.COD_CONC";
 
 }  // namespace zolmar::vexora
