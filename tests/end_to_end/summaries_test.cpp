@@ -186,12 +186,14 @@ TEST_P(Summaries, HomologationMovesALineButNeverItsMoney) {
         database.Execute("UPDATE nm_conce SET hom_sind = :h WHERE cod_empr = :e AND cod_conc = :c",
                          {unionCode, int{sample::kUnionCompany}, int{sample::kSalary}});
         prompts.messages.clear();
-        // The three homologated reports of one run.
-        const QString general =
-            Print("frxRptRep02_Qvt", {"ChckBxResumen01", "ChckBxResumen03", "ChckBxListados1"});
+        // The four homologated reports of one run.
+        const QString general = Print(
+            "frxRptRep02_Qvt", {"ChckBxResumen01", "ChckBxResumen03", "ChckBxListados1", "ChckBxListados6"});
         EXPECT_THAT(general, AllOf(HasText(BothSides(all)), HasText(Shown(all.Net()))));
         EXPECT_THAT(Printed("frxRptRep11_Qvt"), HasText(BothSides(all)));
         EXPECT_THAT(Printed("frxRptRpren"), HasText("TOTAL GENERAL....... " + Shown(all)));
+        EXPECT_THAT(Printed("frxRptRprco"),
+                    HasText("TOTAL GENERAL....... " + Shown(all.earnings + all.deductions)));
         EXPECT_EQ(prompts.messages, told.isEmpty() ? QStringList() : QStringList{told});
     }
 }
