@@ -267,17 +267,27 @@ TEST_P(Listings, OnlyTheChosenPaymentFormsAreListed) {
 }
 
 TEST_P(Listings, AlphabeticalMeansInSpanishOrderWhateverTheEngine) {
-    // In Spanish order: an accent doesn't move a letter, Ñ follows N, and case doesn't count.
-    const QStringList surnames{"ÁLVAREZ", "BARRERA", "CÁRDENAS", "CASTAÑO", "de la Cruz", "DURÁN",
-                               "PENZO",   "PEÑA",    "PEZ",      "ÚSUGA",   "ZAPATA"};
+    // As a reader of a list has them: blanks at either end don't count, an accent doesn't move a letter,
+    // Ñ follows N, accents and case decide only between whole names that are otherwise the same, and
+    // names without a surname come last.
+    const std::vector<std::pair<Variant, QString>> names{
+        {"ÁLVAREZ", "ANA"},   {"ALVAREZ", "ZOE"},      {"BARRERA", "ORDEN"}, {"CÁRDENAS", "ORDEN"},
+        {"CASTAÑO", "ORDEN"}, {"de la Cruz", "ORDEN"}, {" MORA", "ELSA"},    {"PENZO", "ORDEN"},
+        {"PEÑA", "ORDEN"},    {"PEZ", "ORDEN"},        {"ROJAS ", "ANA"},    {"ROJAS", "BETO"},
+        {"ÚSUGA", "ORDEN"},   {"ZAPATA", "ABEL"},      {"zapata", "ana"},    {Variant::Null(), "NULO"},
+        {"", "VACIO"}};
     const std::vector<VariantArray> employees = database.Rows(
         "SELECT DISTINCT cod_empl FROM nm_preno WHERE cod_empr = 1 AND fec_acum >= '2026-03-01' ORDER BY 1");
-    ASSERT_GE(std::ssize(employees), std::ssize(surnames));
+    ASSERT_GE(employees.size(), names.size());
     // Backwards, so that no order by code could pass for the right one.
-    for (int at = 0; at < std::ssize(surnames); ++at)
+    QStringList expected;
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        const auto& [surname, name] = names[at];
         database.Execute(
-            "UPDATE bi_emple SET ape_empl = :a, nom_empl = 'ORDEN' WHERE cod_empr = 1 AND cod_empl = :e",
-            {surnames[at], employees[std::ssize(surnames) - 1 - at][0]});
+            "UPDATE bi_emple SET ape_empl = :a, nom_empl = :n WHERE cod_empr = 1 AND cod_empl = :e",
+            {surname, name, employees[names.size() - 1 - at][0]});
+        expected << (surname.AsString().trimmed() + u' ' + name).trimmed();
+    }
     // One cost centre, within which the listing by centre orders the names.
     database.Execute(
         "UPDATE nm_preno SET cod_ccos = (SELECT MIN(cod_ccos) FROM nm_preno) WHERE cod_empr = 1");
@@ -295,11 +305,14 @@ TEST_P(Listings, AlphabeticalMeansInSpanishOrderWhateverTheEngine) {
         const QString text = Print(listing.report, listing.boxes, listing.choose);
         QStringList printed;
         for (const QString& line : text.split(u'\n'))
-            for (const QString& surname : surnames)
-                if ((line.contains(surname + " ORDEN") || line.contains("ORDEN " + surname)) &&
-                    !printed.contains(surname))
-                    printed << surname;
-        EXPECT_EQ(printed, surnames) << text.left(3000).toStdString();
+            for (std::size_t at = 0; at < names.size(); ++at) {
+                const QString surname = names[at].first.AsString().trimmed(), name = names[at].second;
+                const bool shown = surname.isEmpty() ? (u' ' + line + u' ').contains(u' ' + name + u' ')
+                                                     : line.contains(surname + u' ' + name) ||
+                                                           line.contains(name + u' ' + surname);
+                if (shown && !printed.contains(expected[at])) printed << expected[at];
+            }
+        EXPECT_EQ(printed, expected) << text.left(3000).toStdString();
     }
 }
 

@@ -37,8 +37,8 @@ Branch Unsettled(const ReportRun& run) {
                     "A.COD_CARG", "A.TIP_CONT", "A.COD_CENP", "A.COD_GPRO", "A.COD_TNOM", "A.IND_ACTI",
                     "A.FEC_DEJA"},
         .join = kEmployeeJoin,
-        .orderBy = {"A.COD_EMPL", sql_text::AsName("B.NOM_EMPL"), sql_text::AsName("B.APE_EMPL"),
-                    "A.NRO_CONT"},
+        .orderBy = QStringList{"A.COD_EMPL"} + sql_text::NameOrder({"B.NOM_EMPL", "B.APE_EMPL"}) +
+                   QStringList{"A.NRO_CONT"},
         .source = &chosen,
         .firstTableOnly = true,
     };
