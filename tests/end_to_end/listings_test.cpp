@@ -204,6 +204,21 @@ TEST_P(Listings, RowsOfNoLevelCostCentreOrContractMakeALastGroupAndTheTotalsStay
     EXPECT_THAT(byCentre.section(centre, 0, 0),
                 AllOf(Not(HasText(Line(sample::kPaidInCash))), Not(HasText(Line(sample::kWithoutAccount)))));
 
+    // And in the summaries by position, where they and the clerk, whose position is not on file either,
+    // make a last level.
+    const Choices everyPosition = [](TFrmRep& form) { form.ZSDBQbe3->Zquery(); };
+    const Pay all = Total(), unassigned = Total("p.cod_empl IN (" + clerk + ", " + gone + ")");
+    const QString grandTotal = "TOTAL NÓMINA................... " + Shown(all.earnings) + " " +
+                               Shown(all.deductions) + "\nNETO " + Shown(all.Net());
+    EXPECT_THAT(Print("frxRptRep21", {"ChckBxResumen05"}, everyPosition),
+                AllOf(HasText("\n NO ASIGNADO " + Shown(unassigned.earnings) + " " +
+                              Shown(unassigned.deductions) + "\n NETO " + Shown(unassigned.Net())),
+                      HasText(grandTotal)));
+    EXPECT_THAT(Print("frxRptRep25", {"ChckBxResumen07"}, everyPosition),
+                AllOf(HasText("\n NO ASIGNADO NETO " + Shown(unassigned.Net()) + " " +
+                              Shown(unassigned.earnings) + " " + Shown(unassigned.deductions)),
+                      HasText(grandTotal)));
+
     // The same contract by itself, in the listing of payment forms by contract.
     EXPECT_THAT(Print("frxRptRep06", QStringList{"ChckBxControl2"} + kEveryForm),
                 AllOf(HasText("TOTAL SIN FORMA DE PAGO................ " + Shown(goneNet)),

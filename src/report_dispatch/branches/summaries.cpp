@@ -188,13 +188,15 @@ Branch SummaryByPayrollClass(const ReportRun& run) {
 }
 
 Branch SummaryByPosition(const ReportRun& run) {
-    return OverPositions(run, *run.form.ChckBxResumen05, " order by a.cod_empr,cod_nive,a.cod_carg,cod_conc",
+    return OverPositions(run, *run.form.ChckBxResumen05,
+                         " order by b.cod_empr,c.cod_nive NULLS LAST,a.cod_carg NULLS LAST,b.cod_conc",
                          "RptNomina21", "frxRptRep21", !run.form.ChckBxResumen07->isChecked());
 }
 
 Branch SummaryByPositionLevel(const ReportRun& run) {
-    return OverPositions(run, *run.form.ChckBxResumen07, " order by a.cod_empr,cod_nive,cod_conc",
-                         "RptNomina25", "frxRptRep25", true);
+    return OverPositions(run, *run.form.ChckBxResumen07,
+                         " order by b.cod_empr,c.cod_nive NULLS LAST,b.cod_conc", "RptNomina25",
+                         "frxRptRep25", true);
 }
 
 Branch SummaryByEmployee(const ReportRun& run) {
