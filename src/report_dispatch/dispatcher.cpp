@@ -7,6 +7,7 @@
 #include "platform/runtime/wait_cursor.h"
 #include "platform/suite/general_utilities.h"
 #include "report_dispatch/branches/branches.h"
+#include "report_dispatch/homologation.h"
 #include "report_dispatch/query_builder.h"
 #include "report_dispatch/signature_files.h"
 
@@ -106,6 +107,15 @@ bool OpenRows(const ReportRun& run, const Branch& branch) {
     return !rows.IsEmpty();
 }
 
+void NoteMissingUnionCodes(const ReportRun& run) {
+    const QStringList codes = TSindicatos::CodesMissing(run.data, run.queries);
+    if (!codes.isEmpty())
+        run.Notice(
+            "Estos códigos sindicales no son conceptos de la empresa, así que sus registros se muestran con su "
+            "propio concepto:\n" +
+            codes.join(u'\n'));
+}
+
 void ShowPage(TFrmRep& form, Page page) {
     if (page == Page::Unchanged) return;
     form.ShowPaper(page == Page::Landscape ? "Horizontal" : "Vertical",
@@ -140,6 +150,7 @@ Produced Produce(const ReportRun& run, const BranchRow& row) {
     });
 
     const bool hasRows = OpenRows(run, branch);
+    if (branch.query.homologated) NoteMissingUnionCodes(run);
     ShowPage(run.form, branch.page);
     if (branch.signatureSection)
         run.catalogue.gStRutaArchFirmas = VeriFicaArchivoFirmas(run.data, branch.signatureSection);
@@ -193,7 +204,11 @@ void DispatchReports(const DispatchParts& parts) {
     const ReportRun run{parts, {parts.data, form.ExcludesPrototype()}, parts.data.application.prompts};
     if (ReadDates(run)) {
         TellCatalogue(run);
-        if (!RunBranches(run)) TellNothingToPrint(run.prompts, parts.screen.WithheldRows());
+        const bool printed = RunBranches(run);
+        if (!run.notices.isEmpty())
+            run.prompts.Warn(run.notices.join("\n\n"));
+        else if (!printed)
+            TellNothingToPrint(run.prompts, parts.screen.WithheldRows());
     } else {
         run.prompts.Inform("No se definieron fechas correctas para el Rango del Reporte Escogido!!!");
     }

@@ -15,7 +15,19 @@ QString Sum(const char* column) {
 ReportQueries::ReportQueries(TDtmNmPreno& data, bool excludePrototype)
     : data_(data), prefix_(TablePrefix(data.gTablaUsadaA)), excludePrototype_(excludePrototype) {}
 
-void ReportQueries::Build(const ReportQuery& query, SClientDataSet& target) const {
+namespace {
+
+ReportQuery WithOwnType(ReportQuery query) {
+    if (!query.join.contains(kConceptJoin)) query.join += kConceptJoin;
+    query.columns << "B.TIP_CONC AS tip_prop";
+    if (!query.groupBy.isEmpty()) query.groupBy << "B.TIP_CONC";
+    return query;
+}
+
+}  // namespace
+
+void ReportQueries::Build(const ReportQuery& asked, SClientDataSet& target) const {
+    const ReportQuery query = asked.homologated ? WithOwnType(asked) : asked;
     const ReportClauses clauses{.groupBy = List(query.groupBy),
                                 .join = Resolve(query.join),
                                 .where = Resolve(query.where),

@@ -22,9 +22,14 @@ struct ReportQuery {
     const SClientDataSet* source = nullptr;
     bool firstTableOnly = false;
     bool omitDateFilter = false;
-    // Shows cod_conc as the union's code, where it has one.
+    // Shows cod_conc as the union's code, where it has one. The type of the row's own concept then
+    // comes as tip_prop: a line moves to another code, but its amount keeps its sign.
     bool homologated = false;
 };
+
+// The row's own concept, as B.
+inline constexpr const char* kConceptJoin =
+    " JOIN NM_CONCE B ON B.COD_EMPR = alias.COD_EMPR AND B.COD_CONC = alias.COD_CONC";
 
 // "sum(alias.val_acum) as val_acum"
 QString Sum(const char* column);

@@ -1,4 +1,6 @@
 // The listings by employee, the payroll sheets and the control listings.
+#include <map>
+
 #include "end_to_end/printing_fixture.h"
 
 namespace zolmar::vexora {
@@ -118,28 +120,60 @@ TEST_P(Listings, LevelsAndPeriodsFollowTheirOptions) {
         "p.cod_ccos", {});
 }
 
-TEST_P(Listings, TwoInstalmentsOfALoanShowWhatIsLeftAfterTheSecond) {
-    Open({});
-    const VariantArray loan =
-        database
-            .Rows(
-                "SELECT SUM(val_acum), MIN(val_tota - val_acum), COUNT(*) FROM nm_preno WHERE cod_empr = 1 AND cod_empl = :e AND cod_conc = :c",
-                {int{sample::kManager}, int{sample::kLoan}})
-            .at(0);
-    ASSERT_EQ(loan[2], 2);
-    const QString line = Shown(loan[0].AsFloat()) + " " + Shown(loan[1].AsFloat());
-    EXPECT_THAT(Print("frxRptRep16", {"ChckBxListados3", "CBSaldos"}), HasText(line));
-    EXPECT_THAT(Print("frxRptRep26", {"ChckBxListados8", "CBSaldos"}), HasText(line));
-    EXPECT_THAT(Print("frxRptRpreA", {"ChckBxAlfabetico", "ChkAgrupaConcAlfa", "CBSaldos"},
-                      [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }),
-                HasText(line));
+TEST_P(Listings, InstalmentsOfALoanShowWhatIsLeftAfterTheLast) {
+    // Three months, so that a loan's instalments fall on several payroll dates.
+    Open({.letter = "A", .table = "nm_acumu", .first = {2026, 1, 1}, .months = 3});
+    const std::vector<VariantArray> rows = database.Rows(
+        "SELECT cod_empl, cod_conc, fec_acum, val_acum, val_tota - val_acum FROM nm_acumu WHERE cod_empr = 1"
+        " AND fec_acum BETWEEN :f AND :l AND cod_conc IN (:c, :b) AND cod_empl <> :t ORDER BY 1, 2, 3",
+        {payroll.first, payroll.Last(), int{sample::kLoan}, int{sample::kBankLoan},
+         int{sample::kTwoContracts}});
+    // Of each loan: what its instalments add up to, what is left after the first date and at the end.
+    struct Loan {
+        double paid = 0, leftAtFirst = 0, left = 0;
+        Variant firstDate;
+    };
+    std::map<std::pair<QString, int>, Loan> loans;
+    for (const VariantArray& row : rows) {
+        Loan& loan = loans[{row[0].AsString(), row[1].AsInteger()}];
+        if (loan.firstDate.IsNull()) loan.firstDate = row[2], loan.leftAtFirst = loan.left = row[4].AsFloat();
+        if (row[2] == loan.firstDate) loan.leftAtFirst = std::min(loan.leftAtFirst, row[4].AsFloat());
+        loan.paid += row[3].AsFloat();
+        loan.left = std::min(loan.left, row[4].AsFloat());
+    }
+    const auto moved = std::ranges::find_if(loans, [](const auto& each) {
+        return each.second.left > 0 && each.second.left < each.second.leftAtFirst;
+    });
+    ASSERT_NE(moved, loans.end());
+    const QString line = Shown(moved->second.paid) + " " + Shown(moved->second.left);
+    const struct {
+        QString report;
+        QStringList boxes;
+        Choices choose;
+    } cases[] = {
+        {"frxRptRep16", {"ChckBxListados3"}},
+        {"frxRptRep26", {"ChckBxListados8"}},
+        {"frxRptRpreA",
+         {"ChckBxAlfabetico", "ChkAgrupaConcAlfa"},
+         [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); }},
+        {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion"}},
+        {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion", "ChkAgrContratos"}},
+    };
+    for (const auto& listing : cases) {
+        SCOPED_TRACE(listing.boxes.join(u' ').toStdString());
+        EXPECT_THAT(Print(listing.report, listing.boxes + QStringList{"CBSaldos"}, listing.choose),
+                    HasText(line));
+    }
 }
 
-TEST_P(Listings, RowsOfNoLevelOrCostCentreMakeALastGroupAndTheTotalsStay) {
+TEST_P(Listings, RowsOfNoLevelCostCentreOrContractMakeALastGroupAndTheTotalsStay) {
     const QString clerk = QString::number(sample::kClerk), manager = QString::number(sample::kManager),
-                  cash = QString::number(sample::kPaidInCash);
-    // A position that does not exist, a level that does not, and rows without a cost centre.
+                  cash = QString::number(sample::kPaidInCash),
+                  gone = QString::number(sample::kWithoutAccount);
+    // A position that does not exist, a level that does not, rows without a cost centre, and rows of
+    // a contract that is not on file.
     database.Execute("UPDATE nm_contr SET cod_carg = 'NINGUN' WHERE cod_empr = 1 AND cod_empl = " + clerk);
+    database.Execute("DELETE FROM nm_contr WHERE cod_empr = 1 AND cod_empl = " + gone);
     database.Execute(
         "UPDATE bi_cargo SET cod_nive = '99' WHERE cod_empr = 1 AND cod_carg ="
         " (SELECT cod_carg FROM nm_contr WHERE cod_empr = 1 AND cod_empl = " +
@@ -160,10 +194,35 @@ TEST_P(Listings, RowsOfNoLevelOrCostCentreMakeALastGroupAndTheTotalsStay) {
     const QString centre = "\n NO ASIGNADO\n";
     const QString byCentre = Print("frxRptRep24", QStringList{"ChckBxControl5"} + kEveryForm);
     EXPECT_EQ(byCentre.count(centre), 1);
+    const double goneNet = Total("p.cod_empl = " + gone).Net();
     EXPECT_THAT(byCentre.section(centre, 1),
                 AllOf(HasText(Line(sample::kPaidInCash) + " " + Shown(Total("p.cod_empl = " + cash).Net())),
-                      HasText("........ " + Shown(Total().Net()))));
-    EXPECT_THAT(byCentre.section(centre, 0, 0), Not(HasText(Line(sample::kPaidInCash))));
+                      HasText(Line(sample::kWithoutAccount) + " " + Shown(goneNet) + " NO ASIGNADO"),
+                      HasText("TOTAL SIN FORMA DE PAGO ....................... " + Shown(goneNet)),
+                      HasText("TOTAL NÓMINA................................................ " +
+                              Shown(Total().Net()))));
+    EXPECT_THAT(byCentre.section(centre, 0, 0),
+                AllOf(Not(HasText(Line(sample::kPaidInCash))), Not(HasText(Line(sample::kWithoutAccount)))));
+
+    // And in the summaries by position, where they and the clerk, whose position is not on file either,
+    // make a last level.
+    const Choices everyPosition = [](TFrmRep& form) { form.ZSDBQbe3->Zquery(); };
+    const Pay all = Total(), unassigned = Total("p.cod_empl IN (" + clerk + ", " + gone + ")");
+    const QString grandTotal = "TOTAL NÓMINA................... " + Shown(all.earnings) + " " +
+                               Shown(all.deductions) + "\nNETO " + Shown(all.Net());
+    EXPECT_THAT(Print("frxRptRep21", {"ChckBxResumen05"}, everyPosition),
+                AllOf(HasText("\n NO ASIGNADO " + Shown(unassigned.earnings) + " " +
+                              Shown(unassigned.deductions) + "\n NETO " + Shown(unassigned.Net())),
+                      HasText(grandTotal)));
+    EXPECT_THAT(Print("frxRptRep25", {"ChckBxResumen07"}, everyPosition),
+                AllOf(HasText("\n NO ASIGNADO NETO " + Shown(unassigned.Net()) + " " +
+                              Shown(unassigned.earnings) + " " + Shown(unassigned.deductions)),
+                      HasText(grandTotal)));
+
+    // The same contract by itself, in the listing of payment forms by contract.
+    EXPECT_THAT(Print("frxRptRep06", QStringList{"ChckBxControl2"} + kEveryForm),
+                AllOf(HasText("TOTAL SIN FORMA DE PAGO................ " + Shown(goneNet)),
+                      HasText("TOTAL NOMINA................ " + Shown(Total().Net()))));
 }
 
 TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {
@@ -223,17 +282,27 @@ TEST_P(Listings, OnlyTheChosenPaymentFormsAreListed) {
 }
 
 TEST_P(Listings, AlphabeticalMeansInSpanishOrderWhateverTheEngine) {
-    // In Spanish order: an accent doesn't move a letter, Ñ follows N, and case doesn't count.
-    const QStringList surnames{"ÁLVAREZ", "BARRERA", "CÁRDENAS", "CASTAÑO", "de la Cruz", "DURÁN",
-                               "PENZO",   "PEÑA",    "PEZ",      "ÚSUGA",   "ZAPATA"};
+    // As a reader of a list has them: blanks at either end don't count, an accent doesn't move a letter,
+    // Ñ follows N, accents and case decide only between whole names that are otherwise the same, and
+    // names without a surname come last.
+    const std::vector<std::pair<Variant, QString>> names{
+        {"ÁLVAREZ", "ANA"},   {"ALVAREZ", "ZOE"},      {"BARRERA", "ORDEN"}, {"CÁRDENAS", "ORDEN"},
+        {"CASTAÑO", "ORDEN"}, {"de la Cruz", "ORDEN"}, {" MORA", "ELSA"},    {"PENZO", "ORDEN"},
+        {"PEÑA", "ORDEN"},    {"PEZ", "ORDEN"},        {"ROJAS ", "ANA"},    {"ROJAS", "BETO"},
+        {"ÚSUGA", "ORDEN"},   {"ZAPATA", "ABEL"},      {"zapata", "ana"},    {Variant::Null(), "NULO"},
+        {"", "VACIO"}};
     const std::vector<VariantArray> employees = database.Rows(
         "SELECT DISTINCT cod_empl FROM nm_preno WHERE cod_empr = 1 AND fec_acum >= '2026-03-01' ORDER BY 1");
-    ASSERT_GE(std::ssize(employees), std::ssize(surnames));
+    ASSERT_GE(employees.size(), names.size());
     // Backwards, so that no order by code could pass for the right one.
-    for (int at = 0; at < std::ssize(surnames); ++at)
+    QStringList expected;
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        const auto& [surname, name] = names[at];
         database.Execute(
-            "UPDATE bi_emple SET ape_empl = :a, nom_empl = 'ORDEN' WHERE cod_empr = 1 AND cod_empl = :e",
-            {surnames[at], employees[std::ssize(surnames) - 1 - at][0]});
+            "UPDATE bi_emple SET ape_empl = :a, nom_empl = :n WHERE cod_empr = 1 AND cod_empl = :e",
+            {surname, name, employees[names.size() - 1 - at][0]});
+        expected << (surname.AsString().trimmed() + u' ' + name).trimmed();
+    }
     // One cost centre, within which the listing by centre orders the names.
     database.Execute(
         "UPDATE nm_preno SET cod_ccos = (SELECT MIN(cod_ccos) FROM nm_preno) WHERE cod_empr = 1");
@@ -251,11 +320,14 @@ TEST_P(Listings, AlphabeticalMeansInSpanishOrderWhateverTheEngine) {
         const QString text = Print(listing.report, listing.boxes, listing.choose);
         QStringList printed;
         for (const QString& line : text.split(u'\n'))
-            for (const QString& surname : surnames)
-                if ((line.contains(surname + " ORDEN") || line.contains("ORDEN " + surname)) &&
-                    !printed.contains(surname))
-                    printed << surname;
-        EXPECT_EQ(printed, surnames) << text.left(3000).toStdString();
+            for (std::size_t at = 0; at < names.size(); ++at) {
+                const QString surname = names[at].first.AsString().trimmed(), name = names[at].second;
+                const bool shown = surname.isEmpty() ? (u' ' + line + u' ').contains(u' ' + name + u' ')
+                                                     : line.contains(surname + u' ' + name) ||
+                                                           line.contains(name + u' ' + surname);
+                if (shown && !printed.contains(expected[at])) printed << expected[at];
+            }
+        EXPECT_EQ(printed, expected) << text.left(3000).toStdString();
     }
 }
 

@@ -91,6 +91,23 @@ TEST_P(PayDocuments, RowsOfNoPayrollPeriodMakeALastSlipForTheReportsDates) {
     EXPECT_EQ(slips.filter("NO ASIGNADO").size(), unassigned.size());
 }
 
+TEST_P(PayDocuments, ARowInTwoOverlappingPeriodsPrintsOnceInTheFirstAndTheClerkIsTold) {
+    // Beside 01/03–15/03 and 16/03–31/03 of each payroll type, 10/03–20/03. The rows of 15/03 fall in the
+    // first two, and none falls in the last two.
+    database.Execute(
+        "INSERT INTO nm_perio (cod_empr, cod_pare, num_peri, fec_desd, fec_hast) SELECT cod_empr, cod_pare, 9,"
+        " :d, :h FROM nm_perio WHERE cod_empr = 1 AND fec_desd = :f",
+        {DateTime(2026, 3, 10), DateTime(2026, 3, 20), DateTime(2026, 3, 1)});
+    Open({});
+    ExpectStandardSlips({"ChckBXPeriodo"}, kByContract + " || ' ' || p.fec_acum");
+    EXPECT_THAT(
+        prompts.messages,
+        ElementsAre(AllOf(
+            HasText("Estos periodos de nómina se superponen"),
+            HasText("tipo 1: periodo 5 (01/03/2026 a 15/03/2026) y periodo 9 (10/03/2026 a 20/03/2026)"),
+            Not(HasText("periodo 6")))));
+}
+
 TEST_P(PayDocuments, EachSlipPrintsOnceWithTheRemarkOfItsWithholding) {
     Open({});
     const QString remark = "RTE 19% SOBRE EL EXCESO";

@@ -18,8 +18,9 @@ struct Payroll {
     QString letter = "P";
     QString table = "nm_preno";
     DateTime first{2026, 3, 1};
+    int months = 1;
 
-    DateTime Last() const { return first.Date().addMonths(1).addDays(-1); }
+    DateTime Last() const { return first.Date().addMonths(months).addDays(-1); }
 };
 
 inline const Payroll kAccumulated{.letter = "A", .table = "nm_acumu", .first = {2026, 2, 1}};
@@ -68,6 +69,11 @@ struct PrintingTest : ModuleTest {
             for (const QString& box : boxes) Find<QCheckBox>(form, box).setChecked(false);
         });
         Trigger("Imprimir1");
+        return Printed(report);
+    }
+
+    // The text of what `report` printed in the last run, as Print gives it.
+    QString Printed(const QString& report) {
         const QString file = QDir(environment.printFolder).filePath(report + ".pdf");
         if (!QFile::exists(file)) return "Nothing printed. " + prompts.errors.join(u'\n');
         const QRegularExpression symbol(R"((?<![\w.]))" + QRegularExpression::escape(Data().gStCurrency) +
@@ -75,14 +81,15 @@ struct PrintingTest : ModuleTest {
         return PdfText(file).remove(symbol).replace(QRegularExpression(" +"), " ");
     }
 
-    // By `key`, an expression over the rows p and their contracts k, in its order.
+    // By `key`, an expression over the rows p and their contracts k, in its order. A row whose contract
+    // is not on file counts all the same.
     std::vector<Pay> PaysBy(const QString& key, const QString& condition = "1 = 1") {
         const QString statement =
             QString(
                 "SELECT %1, SUM(CASE c.tip_conc WHEN 'I' THEN p.val_acum ELSE 0 END),"
                 " SUM(CASE c.tip_conc WHEN 'E' THEN p.val_acum ELSE 0 END) FROM %2 p"
                 " JOIN nm_conce c ON c.cod_empr = p.cod_empr AND c.cod_conc = p.cod_conc"
-                " JOIN nm_contr k ON k.cod_empr = p.cod_empr AND k.cod_empl = p.cod_empl AND k.nro_cont = p.nro_cont"
+                " LEFT JOIN nm_contr k ON k.cod_empr = p.cod_empr AND k.cod_empl = p.cod_empl AND k.nro_cont = p.nro_cont"
                 " WHERE p.cod_empr = %3 AND p.fec_acum BETWEEN '%4' AND '%5' AND %6 GROUP BY 1 ORDER BY 1")
                 .arg(key, payroll.table, QString::number(payroll.company), payroll.first.ToIso(),
                      payroll.Last().ToIso(), condition);

@@ -164,6 +164,40 @@ TEST_P(Summaries, TheDelegatesSalaryMovesToTheUnionsConceptAndTheTotalsStay) {
     QFile::remove(prompts.documents[0]);
 }
 
+TEST_P(Summaries, HomologationMovesALineButNeverItsMoney) {
+    Open({sample::kUnionCompany});
+    const Pay all = Total();
+    // The union's code for the salary is 5, which the company has as a concept of its own, until now.
+    database.Execute("DELETE FROM nm_conce WHERE cod_empr = :e AND cod_conc = 5",
+                     {int{sample::kUnionCompany}});
+    const struct {
+        int unionCode;
+        QString told;  // of the union's codes that are no concepts of the company
+    } cases[] = {
+        // No concept of the company: the salary stays a salary, under its own code.
+        {5,
+         "Estos códigos sindicales no son conceptos de la empresa, así que sus registros se muestran con su"
+         " propio concepto:\n5, del concepto 1 SUELDO BÁSICO"},
+        // A deduction of the company: the delegate's salary shows under it, and is still earned.
+        {sample::kUnionDues, {}},
+    };
+    for (const auto& [unionCode, told] : cases) {
+        SCOPED_TRACE(unionCode);
+        database.Execute("UPDATE nm_conce SET hom_sind = :h WHERE cod_empr = :e AND cod_conc = :c",
+                         {unionCode, int{sample::kUnionCompany}, int{sample::kSalary}});
+        prompts.messages.clear();
+        // The four homologated reports of one run.
+        const QString general = Print(
+            "frxRptRep02_Qvt", {"ChckBxResumen01", "ChckBxResumen03", "ChckBxListados1", "ChckBxListados6"});
+        EXPECT_THAT(general, AllOf(HasText(BothSides(all)), HasText(Shown(all.Net()))));
+        EXPECT_THAT(Printed("frxRptRep11_Qvt"), HasText(BothSides(all)));
+        EXPECT_THAT(Printed("frxRptRpren"), HasText("TOTAL GENERAL....... " + Shown(all)));
+        EXPECT_THAT(Printed("frxRptRprco"),
+                    HasText("TOTAL GENERAL....... " + Shown(all.earnings + all.deductions)));
+        EXPECT_EQ(prompts.messages, told.isEmpty() ? QStringList() : QStringList{told});
+    }
+}
+
 TEST_P(Summaries, WorkbooksHoldTheSameAmountsUnderOneHeading) {
     Open({sample::kMexicanCompany});
     const QString concepts = Exported({"ChckBxResumen03", "ChckBxExporExcelRGN"});

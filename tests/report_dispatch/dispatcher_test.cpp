@@ -58,6 +58,11 @@ TEST_P(Dispatcher, PrintsEveryReportInItsOrderButPreviewsTheFirst) {
 
 TEST_P(Dispatcher, SaysSoWhenNothingIsPrinted) {
     const QString nothing = "No hay registros para imprimir en las fechas y la selección escogidas.";
+    const auto needsChoice = [](const QString& report) {
+        return "El reporte \"" + report +
+               "\" necesita primero su selección de datos: use el botón que está a su lado y vuelva a pulsar "
+               "Aceptar.";
+    };
     const struct {
         const char* first;
         QStringList boxes;
@@ -65,9 +70,18 @@ TEST_P(Dispatcher, SaysSoWhenNothingIsPrinted) {
         QStringList told;
     } cases[] = {
         {"01/03/2020", {"ChckBxResumen02"}, {}, {nothing}},
-        {"01/03/2020", {"ChckBxControl9", "ChckBxEmplSinLiquCC"}, {}, {nothing}},
+        {"01/03/2020", {"ChckBxControl9"}, {}, {nothing}},
         // A report without rows stays silent when another one printed.
-        {"01/03/2026", {"ChckBxControl9", "ChckBxEmplSinLiquCC"}, {"frxRptRep32"}, {}},
+        {"01/03/2020", {"ChckBxControl8", "ChckBxControl9"}, {"frxRptRep31"}, {}},
+        // One whose query button has not been used has had no rows chosen, which is another matter,
+        // whether the payroll has rows or not and whether another report printed or not.
+        {"01/03/2026", {"ChckBxEmplSinLiqu"}, {}, {needsChoice("Empleados Sin Liquidar")}},
+        {"01/03/2020", {"ChckBxAlfabetico"}, {}, {needsChoice("Alfabético ( Requiere Selección de Datos)")}},
+        {"01/03/2026", {"ChckBxResumen05"}, {}, {needsChoice("Cargo / Concepto")}},
+        {"01/03/2026",
+         {"ChckBxControl9", "ChckBxEmplSinLiquCC"},
+         {"frxRptRep32"},
+         {needsChoice("Empleados Sin Liquidar / Centro Costo")}},
     };
     Start();
     for (const int output : {TFrmRep::kPrintItem, TFrmRep::kPreviewItem}) {

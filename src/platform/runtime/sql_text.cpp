@@ -128,8 +128,16 @@ QString Quote(QStringView text) {
     return u'\'' + text.toString().replace(u'\'', "''") + u'\'';
 }
 
-QString AsName(const QString& column) {
-    return column + " COLLATE " + kNameCollation;
+QStringList NameOrder(const QStringList& parts) {
+    QStringList letters, accents;
+    for (const QString& part : parts) {
+        // Null and empty are one, as the engines put nulls at different ends.
+        const QString trimmed = "TRIM(COALESCE(" + part + ", ''))";
+        letters << "CASE WHEN " + trimmed + " > '' THEN 0 ELSE 1 END"
+                << trimmed + " COLLATE " + kNameLettersCollation;
+        accents << trimmed + " COLLATE " + kNameCollation;
+    }
+    return letters + accents;
 }
 
 QString Literal(const Variant& value) {

@@ -13,10 +13,14 @@ namespace zolmar::sql_text {
 QString Quote(QStringView text);
 // A value as a statement writes it: 12.5, 'text', TO_DATE('…', 'YYYY-MM-DD HH24:MI:SS') or NULL.
 QString Literal(const Variant& value);
-// "ape_empl COLLATE SPANISH": a column of people's names, ordered as a Spanish reader expects
-// (an accent doesn't move a letter, Ñ follows N, case is a last resort) on every engine.
-QString AsName(const QString& column);
-// The collation that AsName writes. Each engine's layer gives it that meaning.
+// The order items that sort people by the parts of their names, surname first, as a reader of a
+// list expects on every engine: blanks at either end don't count, an empty or null part comes after
+// the others, an accent doesn't move a letter and Ñ follows N; accents and case decide only between
+// names that are otherwise the same, whole.
+QStringList NameOrder(const QStringList& parts);
+// The collations that NameOrder writes, which each engine's layer gives their meaning: Spanish
+// letters alone, and then with their accents and case.
+inline constexpr const char* kNameLettersCollation = "SPANISH_LETTERS";
 inline constexpr const char* kNameCollation = "SPANISH";
 
 // The statement with the inside of every literal blotted out by U+0001. Positions stay the same,

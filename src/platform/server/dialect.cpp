@@ -71,13 +71,16 @@ QString LimitRows(const QString& sql) {
     return halves.join("\nUNION ALL\n");
 }
 
-// SQLite has the collation registered under its own name.
+// SQLite has the collations registered under their own names.
 QString CollateNames(const QString& sql, Engine engine) {
-    static const QRegularExpression kNames(QString(R"(\bCOLLATE\s+%1\b)").arg(sql_text::kNameCollation),
-                                           kOptions);
+    static const QRegularExpression kNames(
+        QString(R"(\bCOLLATE\s+(%1|%2)\b)").arg(sql_text::kNameCollation, sql_text::kNameLettersCollation),
+        kOptions);
     if (engine == Engine::Sqlite) return sql;
-    return Replace(sql, kNames, [](const QStringList&) -> QString {
-        return QString("COLLATE \"%1\"").arg(kPostgresNameCollation);
+    return Replace(sql, kNames, [](const QStringList& groups) -> QString {
+        const bool letters = groups[1].compare(sql_text::kNameLettersCollation, Qt::CaseInsensitive) == 0;
+        return QString("COLLATE \"%1\"")
+            .arg(letters ? kPostgresNameLettersCollation : kPostgresNameCollation);
     });
 }
 
@@ -155,7 +158,10 @@ QString TableFactStatement(TableFact fact, Engine engine) {
 
 QString NewDatabaseStatement(Engine engine) {
     // With a write-ahead log, readers and the writer don't wait for each other.
-    return engine == Engine::Sqlite ? "PRAGMA journal_mode = WAL" : "";
+    if (engine == Engine::Sqlite) return "PRAGMA journal_mode = WAL";
+    return QString(
+               "CREATE COLLATION IF NOT EXISTS \"%1\" (provider = icu, locale = '%1', deterministic = false)")
+        .arg(kPostgresNameLettersCollation);
 }
 
 }  // namespace zolmar

@@ -15,6 +15,9 @@ struct NativeStatement {
 
 // ICU's Spanish, which PostgreSQL has when it is built with ICU, whatever the database's locale.
 inline constexpr const char* kPostgresNameCollation = "es-x-icu";
+// ICU's Spanish letters alone, which a new database is given: named after its ICU locale, and, being
+// nondeterministic, it leaves names that differ only in accents or case tied for the next key.
+inline constexpr const char* kPostgresNameLettersCollation = "es-u-ks-level1";
 
 // Keeps the {IF ORA} blocks, drops the {IF MSSQL} ones, and rewrites what the engine lacks.
 NativeStatement Translate(const QString& statement, Engine engine);
@@ -29,7 +32,7 @@ enum class TableFact { Columns, PrimaryKey, ForeignKeys };
 // Takes a schema and a table. Gives for each column, in order: the name of the table or key, the
 // column, and the table that a foreign key refers to. SQLite has no schemas, and its keys no names.
 QString TableFactStatement(TableFact fact, Engine engine);
-// To run on a new database before its tables are made; empty when there is nothing to do.
+// To run on a new database before its tables are made.
 QString NewDatabaseStatement(Engine engine);
 
 }  // namespace zolmar

@@ -58,10 +58,7 @@ ListingTable PortraitTable(const QStringList& heads = {"CÓDIGO", "NOMBRE", "CON
 class IdentificationScript final : public ListingScript {
 public:
     IdentificationScript()
-        : ListingScript({{"CalNomEmpl", "CalSueBasi"},
-                         "CalNomConcTerc",
-                         Lines::AsTheUserChose,
-                         Balances::OnePerSequence}) {}
+        : ListingScript({{"CalNomEmpl", "CalSueBasi"}, "CalNomConcTerc", Lines::AsTheUserChose}) {}
 
 private:
     void SetUp() override {

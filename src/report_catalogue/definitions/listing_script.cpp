@@ -56,13 +56,10 @@ void ListingScript::AddBalance() {
     if (rules_.balances == Summed)
         return AddDebt(Value("nro_cont").AsString() + u'/' + sequence.AsString(), balance);
     const bool repeats = std::exchange(line_.sequence, sequence) == sequence;
-    if (!line_.balance) {
+    if (!line_.balance)
         line_.balance = balance;
-    } else if (rules_.balances == LowestOfFirst) {
-        if (repeats) line_.balance = std::min(*line_.balance, balance);
-    } else if (!repeats || *line_.balance == 0) {
-        *line_.balance += balance;
-    }
+    else if (repeats)
+        line_.balance = std::min(*line_.balance, balance);
 }
 
 void ListingScript::AddDebt(const QString& debt, double balance) {

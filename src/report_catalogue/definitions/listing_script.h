@@ -13,9 +13,8 @@ struct ListingRules {
     enum class Lines { ByRow, ByConcept, AsTheUserChose };
     // How the balances of a concept's rows make that of its line.
     enum class Balances {
-        Summed,          // over its debts, each with what its last instalment left
-        OnePerSequence,  // summed, but a row that repeats a sequence counts only while there is none
-        LowestOfFirst,   // the first row's, or a lower one of a row that repeats the sequence before it
+        Summed,         // over its debts, each with what its last instalment left
+        LowestOfFirst,  // the first row's, or a lower one of a row that repeats the sequence before it
     };
 
     // Called in this order for each EmployeeHeader.

@@ -12,13 +12,22 @@ namespace {
 constexpr const char* kLine = "EmployeeLine";
 constexpr const char* kOverline = "REPORTES DE NÓMINA";
 
+// The form of a contract that names none, or that is not on file: whoever is to be paid is listed
+// and counted, whatever forms the user chose.
+constexpr const char* kNoForm = "N";
+
+QString OrNoForm(const QString& form) {
+    return form.isEmpty() ? kNoForm : form;
+}
+
 // The letters are the contract's, but that a deposit is "Z" with an account and "G" without one.
 const QHash<QString, QString>& FormCaptions() {
     static const QHash<QString, QString> kCaptions{{"C", "CHEQUE"},
                                                    {"E", "EFECTIVO"},
                                                    {"D", "DESPRENDIBLE"},
                                                    {"Z", "CONSIGNACION"},
-                                                   {"G", "SIN CUENTA ASIGNADA"}};
+                                                   {"G", "SIN CUENTA ASIGNADA"},
+                                                   {kNoForm, kNotAssigned}};
     return kCaptions;
 }
 
@@ -53,7 +62,7 @@ protected:
     // Shows, numbers and totals the employee's line when the user chose its form, and says so.
     bool TakeLine(const QString& form) {
         form_ = form;
-        const bool chosen = PaymentFormChosen(form == "Z" ? "G" : form);
+        const bool chosen = form == kNoForm || PaymentFormChosen(form == "Z" ? "G" : form);
         SetVisible(kLine, chosen);
         if (!chosen) return false;
         ++sequence_;
@@ -78,7 +87,7 @@ class ByContractScript final : public PaymentFormScript {
         });
         BeforePrint(kLine, [this] {
             Call("CalNmRep06nom");
-            TakeLine(Text("gStForPago1"));
+            TakeLine(OrNoForm(Text("gStForPago1")));
         });
     }
 };
@@ -93,7 +102,8 @@ class ByCostCentreScript final : public PaymentFormScript {
                 [this] { return Value("cod_ccos").IsNull() ? Variant(kNotAssigned) : Call("CalNomCcos"); });
         BeforePrint("CentreHeader", [this] {
             centre_.clear();
-            printsCentre_ = Call("CalImprCcos").AsBoolean();
+            // The group of no cost centre holds the rows whose contract is not on file, with no form.
+            printsCentre_ = Value("cod_ccos").IsNull() || Call("CalImprCcos").AsBoolean();
             for (const char* band : {"CentreHeader", "CentreFooter"}) SetVisible(band, printsCentre_);
         });
         BeforePrint("MasterData1", [this] {
@@ -102,7 +112,8 @@ class ByCostCentreScript final : public PaymentFormScript {
             employee_.Add(Type(), Amount());
         });
         BeforePrint(kLine, [this] {
-            if (TakeLine(printsCentre_ ? FormOfContract() : QString())) centre_[form_] += employee_.Net();
+            if (TakeLine(printsCentre_ ? OrNoForm(FormOfContract()) : QString()))
+                centre_[form_] += employee_.Net();
         });
     }
 
@@ -162,6 +173,7 @@ ReportDefinition PaymentFormsByContract() {
                                          {"TOTAL DESPRENDIBLE.................", "paid_D"},
                                          {"TOTAL CONSIGNACION.................", "paid_Z"},
                                          {"TOTAL CONSIGNACION SIN CUENTA................", "paid_G"},
+                                         {"TOTAL SIN FORMA DE PAGO................", "paid_N"},
                                          {"TOTAL NOMINA................", "paid_all"}});
     std::vector<Band> bands{
         ColumnHeads().Add(columns.Heads(
@@ -189,6 +201,7 @@ ReportDefinition PaymentFormsByCostCentre() {
              {"TOTAL DESPRENDIBLES ................................", prefix + "D"},
              {"TOTAL CONSIGNACION ..................................", prefix + "Z"},
              {"TOTAL CONSIGNACION SIN CUENTA............", prefix + "G"},
+             {"TOTAL SIN FORMA DE PAGO .......................", prefix + kNoForm},
              {"TOTAL NÓMINA................................................", prefix + "all"}});
     };
     const Heading heading{.title = "LISTADO DE CENTRO DE COSTO/ EMPLEADO/ FORMA DE PAGO [gStTradProg] ",

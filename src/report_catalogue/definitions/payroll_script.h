@@ -44,8 +44,12 @@ protected:
 
     // Names the current row's concept with CalNomConc, or another function that takes its arguments.
     QString NameConcept(const QString& function = "CalNomConc", bool withEntity = false) const;
-    // These two speak of the concept last named.
-    ConceptType Type() const { return TypeOfLetter(Text("gStTipConc")); }
+    // These two speak of the concept last named, but a row shown under another concept's code than
+    // its own carries its own concept's type, which its amount keeps.
+    ConceptType Type() const {
+        return TypeOfLetter(HasField("tip_prop") ? Value("tip_prop").AsString().trimmed()
+                                                 : Text("gStTipConc"));
+    }
     bool KeepsBalance() const { return Text("gStRestSaldo") == "S"; }
     // That of the current row's contract, from CalDatoCuenta.
     const Payment& PaymentOfRow();

@@ -35,6 +35,7 @@ QString OrganisationNames::CalNomDepe() {
 
 QString OrganisationNames::CalNomNivel() {
     const SClientDataSet& row = data_.QryNmAux03;
+    if (row["cod_nive"].IsNull()) return kNotAssigned;
     SClientDataSet& level = data_.QryAcNivel;
     ReConsultarQry(level, {row["cod_empr"].AsInteger(), row["cod_nive"].AsString()});
     return level.IsEmpty() ? "NIVEL NO EXISTE EN BASE DE DATOS!!!" : level["nom_nive"].AsString();

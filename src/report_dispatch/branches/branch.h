@@ -2,9 +2,12 @@
 // dispatcher does the rest.
 #pragma once
 
+#include <map>
+
 #include "payroll_data/payroll_data_module.h"
 #include "report_catalogue/report_catalogue.h"
 #include "report_dispatch/dispatch_parts.h"
+#include "report_dispatch/options/auxiliary_queries.h"
 #include "report_dispatch/options/options_form.h"
 #include "report_dispatch/report_query.h"
 
@@ -26,11 +29,29 @@ struct ReportRun : DispatchParts {
         if (TracksThirdParties()) columns << "cod_terc";
         return columns;
     }
+    // Said once after the run, however many reports ask for it.
+    void Notice(const QString& text) const {
+        if (!notices.contains(text)) notices << text;
+    }
+    mutable QStringList notices;
+    mutable std::map<const SClientDataSet*, bool> chosen;
+
     // Puts `heading` ahead of the description that the user typed.
     void Describe(const QString& heading) const {
         catalogue.gStDescrRpt = heading + " " + form.EdtTitulo->text();
     }
 };
+
+// True, and the clerk is told after the run, while the report of that box has not had its rows
+// chosen with its own query button: that it has nothing to print says nothing of the payroll.
+inline bool AwaitsChoice(const ReportRun& run, const SClientDataSet& rows, const QCheckBox& report) {
+    // Asked once a run, as a report that has read the rows closes them for the next that shares them.
+    if (run.chosen.try_emplace(&rows, AuxiliaryQueries::Chosen(rows)).first->second) return false;
+    run.Notice(QString("El reporte \"%1\" necesita primero su selección de datos: use el botón que está a "
+                       "su lado y vuelva a pulsar Aceptar.")
+                   .arg(report.text().remove(u'&').trimmed()));
+    return true;
+}
 
 enum class Page { Unchanged, Portrait, Landscape, Slip };
 
@@ -67,7 +88,5 @@ inline constexpr const char* kLeastBalance = "MIN(alias.val_tota - alias.val_acu
 inline QString SumOfType(char type) {
     return QString("SUM(CASE WHEN B.TIP_CONC = '%1' THEN alias.val_acum ELSE 0 END)").arg(type);
 }
-inline constexpr const char* kConceptJoin =
-    " JOIN NM_CONCE B ON B.COD_EMPR = alias.COD_EMPR AND B.COD_CONC = alias.COD_CONC";
 
 }  // namespace zolmar::vexora

@@ -31,14 +31,14 @@ bool OpenContractCounts(const ReportRun& run, const ReportQuery& contracts) {
 
 Branch Unsettled(const ReportRun& run) {
     SClientDataSet& chosen = run.data.QryNmAux04;
-    if (chosen.IsEmpty()) return {};
+    if (AwaitsChoice(run, chosen, *run.form.ChckBxEmplSinLiqu) || chosen.IsEmpty()) return {};
     const ReportQuery contracts{
         .columns = {"A.COD_EMPR", "A.COD_EMPL", "B.NOM_EMPL", "B.APE_EMPL", "A.NRO_CONT", "A.COD_CCOS",
                     "A.COD_CARG", "A.TIP_CONT", "A.COD_CENP", "A.COD_GPRO", "A.COD_TNOM", "A.IND_ACTI",
                     "A.FEC_DEJA"},
         .join = kEmployeeJoin,
-        .orderBy = {"A.COD_EMPL", sql_text::AsName("B.NOM_EMPL"), sql_text::AsName("B.APE_EMPL"),
-                    "A.NRO_CONT"},
+        .orderBy = QStringList{"A.COD_EMPL"} + sql_text::NameOrder({"B.NOM_EMPL", "B.APE_EMPL"}) +
+                   QStringList{"A.NRO_CONT"},
         .source = &chosen,
         .firstTableOnly = true,
     };
@@ -53,6 +53,10 @@ Branch Unsettled(const ReportRun& run) {
 }
 
 Branch UnsettledByCostCentre(const ReportRun& run) {
+    // The two reports have one query button, which writes the other's statement when both are ticked.
+    const bool withUnsettled = run.form.ChckBxEmplSinLiqu->isChecked();
+    SClientDataSet& chosen = withUnsettled ? run.data.QryNmAux04 : run.data.QryNmContrAux;
+    if (AwaitsChoice(run, chosen, *run.form.ChckBxEmplSinLiquCC)) return {};
     run.Describe(run.form.ChckBxEmplSinLiquCC->text());
     run.catalogue.gBoPrintEncyPie = true;
     ReportQuery contracts{
@@ -65,11 +69,9 @@ Branch UnsettledByCostCentre(const ReportRun& run) {
             " JOIN NM_PERIO R ON R.COD_EMPR = G.COD_EMPR AND R.COD_PARE = G.COD_PARE"
             " AND R.FEC_DESD BETWEEN :PFECDESD AND :PFECHAST AND R.FEC_HAST BETWEEN :PFECDESD AND :PFECHAST",
         .orderBy = {"A.COD_CCOS", "A.COD_EMPL", "A.NRO_CONT"},
-        .source = &run.data.QryNmContrAux,
+        .source = &chosen,
     };
-    // The two reports have one query button, which writes the other's statement when both are ticked.
-    if (run.form.ChckBxEmplSinLiqu->isChecked()) {
-        contracts.source = &run.data.QryNmAux04;
+    if (withUnsettled) {
         contracts.firstTableOnly = true;
         contracts.join += kEmployeeJoin;
     }

@@ -8,7 +8,7 @@
 namespace zolmar::vexora::branches {
 namespace {
 
-using sql_text::AsName;
+using sql_text::NameOrder;
 
 const QStringList kLevels{"cod_empr", "cod_arbo", "cod_niv1", "cod_niv2", "cod_niv3",
                           "cod_niv4", "cod_niv5", "cod_niv6", "cod_niv7"};
@@ -90,13 +90,13 @@ ReportQuery LevelSums(const QStringList& lineKeys) {
 
 Branch Alphabetical(const ReportRun& run) {
     SClientDataSet& chosen = run.data.QryNmAux02;
-    if (chosen.IsEmpty()) return {};
+    if (AwaitsChoice(run, chosen, *run.form.ChckBxAlfabetico) || chosen.IsEmpty()) return {};
     const QStringList keys{"cod_empr", "cod_empl", "bi_emple.ape_empl", "bi_emple.nom_empl",
                            "nro_cont", "cod_conc", "cod_terc"};
     ReportQuery query{
         .columns = keys,
-        .orderBy = {AsName("bi_emple.ape_empl"), AsName("bi_emple.nom_empl"), "cod_empl", "nro_cont",
-                    "cod_conc"},
+        .orderBy = NameOrder({"bi_emple.ape_empl", "bi_emple.nom_empl"}) +
+                   QStringList{"cod_empl", "nro_cont", "cod_conc"},
         .source = &chosen,
     };
     run.catalogue.gBoAgrConc = run.form.ChkAgrupaConcAlfa->isChecked();
@@ -184,7 +184,7 @@ Branch ByCostCentre(const ReportRun& run) {
         query.columns = columns + QStringList{"cod_terc", "BI_EMPLE.nom_empl", "BI_EMPLE.ape_empl"};
         query.join = JoinUnlessListed(run, "BI_EMPLE", {"cod_empr", "cod_empl"});
         // The code stays in the order, or the rows of namesakes would be interleaved.
-        query.orderBy.insert(2, AsName("BI_EMPLE.ape_empl") + ", " + AsName("BI_EMPLE.nom_empl"));
+        query.orderBy.insert(2, NameOrder({"BI_EMPLE.ape_empl", "BI_EMPLE.nom_empl"}).join(", "));
     }
     return {
         .query = query, .page = Page::Landscape, .signatureSection = "RptNmRep16", .report = "frxRptRep16"};

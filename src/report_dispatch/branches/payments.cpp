@@ -300,10 +300,14 @@ Branch PaymentForms(const ReportRun& run) {
 }
 
 Branch PaymentFormsByCostCentre(const ReportRun& run) {
+    // The rows without a cost centre, and those whose contract is not on file, come last, in a group
+    // of their own: no contract says how they are paid.
+    const QString centre =
+        "CASE WHEN EXISTS (SELECT 1 FROM NM_CONTR K WHERE K.COD_EMPR = alias.COD_EMPR AND K.COD_EMPL ="
+        " alias.COD_EMPL AND K.NRO_CONT = alias.NRO_CONT) THEN alias.COD_CCOS END";
     return {
-        .query = {.columns = kAmounts + QStringList{"cod_ccos", "cod_terc"},
-                  // The rows without a cost centre come last, in a group of their own.
-                  .orderBy = {"cod_empr", "alias.cod_ccos NULLS LAST", "cod_empl", "nro_cont", "cod_conc"}},
+        .query = {.columns = kAmounts + QStringList{centre + " AS cod_ccos", "cod_terc"},
+                  .orderBy = {"cod_empr", centre + " NULLS LAST", "cod_empl", "nro_cont", "cod_conc"}},
         .page = Page::Landscape,
         .signatureSection = "RptNomina24",
         .prepare = [&run] { return TakePaymentForms(run, run.form) && Reckoned(run); },

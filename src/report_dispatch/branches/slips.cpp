@@ -58,13 +58,54 @@ void ShowUnderAccumulators(ReportQuery& query, int prototype) {
     query.groupBy << "B.COD_ACUM";
 }
 
+// The periods of the row's payroll type, R, in which its date falls.
+constexpr const char* kPeriodsOfRow =
+    " LEFT JOIN NM_GPROT G ON G.COD_EMPR = alias.COD_EMPR AND G.COD_GPRO = alias.COD_GPRO"
+    " LEFT JOIN NM_PERIO R ON R.COD_EMPR = alias.COD_EMPR AND R.COD_PARE = G.COD_PARE"
+    " AND alias.fec_acum between R.FEC_DESD and R.FEC_HAST";
+// Another period E of that type, which begins before or after R ("<" or ">"), and in which the row's
+// date falls too.
+QString OtherPeriodOfRow(const char* begins) {
+    return QString(
+               "E.COD_EMPR = R.COD_EMPR AND E.COD_PARE = R.COD_PARE AND E.FEC_DESD %1 R.FEC_DESD"
+               " AND alias.fec_acum between E.FEC_DESD and E.FEC_HAST")
+        .arg(begins);
+}
+
+QString Day(const Field& date) {
+    return FormatDateTime(u"dd/MM/yyyy", date.AsDateTime());
+}
+
+// Periods that overlap would each claim the rows they share. Says which pairs do, among the rows.
+void NoteOverlappingPeriods(const ReportRun& run) {
+    SClientDataSet& pairs = run.data.QryTemporal;
+    run.queries.Open(
+        {.distinct = true,
+         .columns = {"G.COD_PARE", "R.NUM_PERI", "R.FEC_DESD", "R.FEC_HAST", "E.NUM_PERI AS OTR_PERI",
+                     "E.FEC_DESD AS OTR_DESD", "E.FEC_HAST AS OTR_HAST"},
+         .join = kPeriodsOfRow + QString(" JOIN NM_PERIO E ON ") + OtherPeriodOfRow(">"),
+         .orderBy = {"G.COD_PARE", "R.FEC_DESD", "E.FEC_DESD"}},
+        pairs);
+    QStringList overlaps;
+    for (pairs.First(); !pairs.Eof(); pairs.Next())
+        overlaps << QString("tipo %1: periodo %2 (%3 a %4) y periodo %5 (%6 a %7)")
+                        .arg(pairs["COD_PARE"].AsString(), pairs["NUM_PERI"].AsString(),
+                             Day(pairs["FEC_DESD"]), Day(pairs["FEC_HAST"]), pairs["OTR_PERI"].AsString(),
+                             Day(pairs["OTR_DESD"]), Day(pairs["OTR_HAST"]));
+    pairs.Close();
+    if (!overlaps.isEmpty())
+        run.Notice(
+            "Estos periodos de nómina se superponen; cada registro que cae en dos se imprime una sola vez, en el "
+            "que empieza primero:\n" +
+            overlaps.join(u'\n'));
+}
+
 // The rows that fall in no payroll period make a last slip of the contract, for the report's dates.
+// A row that falls in two belongs to the one that begins first.
 void AddPayrollPeriods(ReportQuery& query) {
     const QStringList period{"R.NUM_PERI", "R.FEC_DESD", "R.FEC_HAST"};
-    query.join +=
-        " LEFT JOIN NM_GPROT G ON G.COD_EMPR = alias.COD_EMPR AND G.COD_GPRO = alias.COD_GPRO"
-        " LEFT JOIN NM_PERIO R ON R.COD_EMPR = alias.COD_EMPR AND R.COD_PARE = G.COD_PARE"
-        " AND alias.fec_acum between R.FEC_DESD and R.FEC_HAST";
+    query.join += kPeriodsOfRow + QString(" AND NOT EXISTS (SELECT 1 FROM NM_PERIO E WHERE ") +
+                  OtherPeriodOfRow("<") + ")";
     query.columns += {"R.NUM_PERI", "COALESCE(R.FEC_DESD, :PFECDESD) AS FEC_DESD",
                       "COALESCE(R.FEC_HAST, :PFECHAST) AS FEC_HAST"};
     query.groupBy += period;
@@ -86,9 +127,10 @@ void AddReportRange(const ReportRun& run, ReportQuery& query) {
 
 Branch StandardSlipOver(const ReportRun& run, ReportQuery query, bool byPeriods) {
     AddConceptType(run, query);
-    if (byPeriods)
+    if (byPeriods) {
         AddPayrollPeriods(query);
-    else
+        NoteOverlappingPeriods(run);
+    } else
         AddReportRange(run, query);
     return {
         .query = query,

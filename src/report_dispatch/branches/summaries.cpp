@@ -34,11 +34,14 @@ void FillCustomerSums(const ReportRun& run, const char* key) {
     struct Amounts {
         double quantity = 0, value = 0;
     };
-    // Not in the dataset itself, where every new entry would make Locate index them all again.
-    std::map<std::pair<int, double>, Amounts> sums;
+    // Not in the dataset itself, where every new entry would make Locate index them all again. A
+    // homologated line adds up the earnings and deductions of its rows' own concepts apart.
+    std::map<std::tuple<int, double, QString>, Amounts> sums;
     SClientDataSet& rows = run.data.QryReportes;
+    const Field* ownType = rows.FindField("tip_prop");
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        Amounts& sum = sums[{rows["cod_conc"].AsInteger(), rows[key].AsFloat()}];
+        Amounts& sum = sums[{rows["cod_conc"].AsInteger(), rows[key].AsFloat(),
+                             ownType ? ownType->AsString().trimmed() : QString()}];
         sum.quantity += rows["can_acum"].AsFloat();
         sum.value += rows["val_acum"].AsFloat();
     }
@@ -46,13 +49,14 @@ void FillCustomerSums(const ReportRun& run, const char* key) {
     SClientDataSet& entries = run.catalogue.QryNmPreno_Qvt;
     entries.EmptyDataSet();
     for (const auto& [codes, sum] : sums) {
-        const ConceptFacts facts = FactsOfConcept(run.data, codes.first);
+        const auto& [conceptCode, keyValue, type] = codes;
+        const ConceptFacts facts = FactsOfConcept(run.data, conceptCode);
         entries.Append();
         for (const char* code : {"COD_CCOS", "COD_EMPL"}) entries[code].SetValue(0);
-        entries[key].SetValue(codes.second);
+        entries[key].SetValue(keyValue);
         entries["COD_EMPR"].SetValue(run.data.Company());
-        entries["COD_CONC"].SetValue(codes.first);
-        entries["TIP_CONC"].SetValue(facts.type);
+        entries["COD_CONC"].SetValue(conceptCode);
+        entries["TIP_CONC"].SetValue(type.isEmpty() ? facts.type : type);
         entries["NOM_CONC"].SetValue(facts.name);
         entries["FEC_ACUM"].SetValue(run.data.gfecHast);
         entries["CAN_ACUM"].SetValue(sum.quantity);
@@ -104,10 +108,10 @@ Branch PlainGeneralSummary(const ReportRun& run, bool homologated) {
 }
 
 // These run on the rows that the user chose with their own query button, which serve for one run.
-Branch OverPositions(const ReportRun& run, const char* order, const char* section, const char* report,
-                     bool lastToReadThem) {
+Branch OverPositions(const ReportRun& run, const QCheckBox& box, const char* order, const char* section,
+                     const char* report, bool lastToReadThem) {
     SClientDataSet& rows = run.data.QryNmAux03;
-    if (rows.IsEmpty()) return {};
+    if (AwaitsChoice(run, rows, box) || rows.IsEmpty()) return {};
     return {
         .open =
             [&data = run.data, &rows, order](const ReportQuery&) {
@@ -184,12 +188,15 @@ Branch SummaryByPayrollClass(const ReportRun& run) {
 }
 
 Branch SummaryByPosition(const ReportRun& run) {
-    return OverPositions(run, " order by a.cod_empr,cod_nive,a.cod_carg,cod_conc", "RptNomina21",
-                         "frxRptRep21", !run.form.ChckBxResumen07->isChecked());
+    return OverPositions(run, *run.form.ChckBxResumen05,
+                         " order by b.cod_empr,c.cod_nive NULLS LAST,a.cod_carg NULLS LAST,b.cod_conc",
+                         "RptNomina21", "frxRptRep21", !run.form.ChckBxResumen07->isChecked());
 }
 
 Branch SummaryByPositionLevel(const ReportRun& run) {
-    return OverPositions(run, " order by a.cod_empr,cod_nive,cod_conc", "RptNomina25", "frxRptRep25", true);
+    return OverPositions(run, *run.form.ChckBxResumen07,
+                         " order by b.cod_empr,c.cod_nive NULLS LAST,b.cod_conc", "RptNomina25",
+                         "frxRptRep25", true);
 }
 
 Branch SummaryByEmployee(const ReportRun& run) {

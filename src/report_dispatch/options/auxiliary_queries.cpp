@@ -27,15 +27,17 @@ const QString kAccounts =
     " where a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl and a.nro_cont = b.nro_cont"
     " and (b.tip_enti = 'BAN' or b.tip_enti = 'COR')";
 
-// %1 is the payroll table, %2 the company.
+// %1 is the payroll table, %2 the company. A row whose contract is not on file, or whose position
+// is not, keeps its money, under a position and level of no code.
 const QString kPositions =
-    "select b.cod_empr, b.cod_conc, a.cod_empl, b.can_acum, b.val_acum, a.cod_carg, c.nom_carg, c.cod_nive,"
+    "select b.cod_empr, b.cod_conc, b.cod_empl, b.can_acum, b.val_acum, a.cod_carg,"
+    " coalesce(c.nom_carg, 'NO ASIGNADO') as nom_carg, c.cod_nive,"
     " b.cod_ccos, a.cod_cenp, a.cod_arbo, a.ide_arbo, a.cod_niv1, a.cod_niv2, a.cod_niv3, a.cod_niv4,"
     " a.cod_niv5, a.cod_niv6, a.cod_niv7, b.cod_terc"
-    " from nm_contr a, %1 b, bi_cargo c"
-    " where a.cod_empr = b.cod_empr and a.cod_empr = %2 and a.cod_empl = b.cod_empl and a.nro_cont = b.nro_cont"
-    " and a.cod_empr = c.cod_empr and a.cod_carg = c.cod_carg"
-    " and b.fec_acum BETWEEN :P_FEC_INIC and :P_FEC_FINA ";
+    " from %1 b"
+    " left join nm_contr a on a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl and a.nro_cont = b.nro_cont"
+    " left join bi_cargo c on c.cod_empr = a.cod_empr and c.cod_carg = a.cod_carg"
+    " where b.cod_empr = %2 and b.fec_acum BETWEEN :P_FEC_INIC and :P_FEC_FINA ";
 
 const QString kOutsidePrototype =
     " and not (exists (select nm_proto.cod_prot from nm_proto where (nm_proto.cod_empr = b.cod_empr) and"
@@ -45,6 +47,9 @@ const QString kNamedContracts =
     "select a.cod_empr, a.cod_empl, b.nom_empl, b.ape_empl, a.nro_cont, a.cod_ccos, a.cod_carg, a.tip_cont,"
     " a.cod_cenp, a.cod_gpro, a.cod_tnom, a.ind_acti, a.fec_deja from nm_contr a, bi_emple b"
     " where a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl";
+
+// The condition that gives a dataset its columns without rows, until the user chooses.
+constexpr const char* kNothingChosen = " and 1=0 ";
 
 const QString kContracts =
     "select a.cod_empr, a.cod_empl, a.nro_cont, a.cod_ccos, a.cod_carg, a.tip_cont, a.cod_cenp, a.cod_gpro,"
@@ -151,7 +156,11 @@ void AuxiliaryQueries::FollowUnsettled() {
     } else {
         return Release(button, {&data_.QryNmAux04, &data_.QryNmContrAux});
     }
-    button.Zquery(" and 1=0 ");
+    button.Zquery(kNothingChosen);
+}
+
+bool AuxiliaryQueries::Chosen(const SClientDataSet& rows) {
+    return rows.Active() && !sql_text::Contains(rows.CommandText(), QString(kNothingChosen).trimmed());
 }
 
 void AuxiliaryQueries::ReadDates() {

@@ -12,6 +12,10 @@ class TFrmRep;
 
 class AuxiliaryQueries {
 public:
+    // Whether the user has had the rows of that report's dataset chosen with its button since it was
+    // ticked: until then the report has no rows of its own to print.
+    static bool Chosen(const SClientDataSet& rows);
+
     AuxiliaryQueries(TFrmRep& form, ReportDates& dates, TDtmNmPreno& data);
 
     // Takes the present company and payroll table, and releases every button, ticked or not.

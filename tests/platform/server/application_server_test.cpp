@@ -2,6 +2,7 @@
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/sql_text.h"
+#include "platform/server/dialect.h"
 #include "platform/server/schema.h"
 #include "support/matchers.h"
 #include "support/test_database.h"
@@ -121,10 +122,16 @@ TEST_P(ApplicationServer, NamesAreOrderedInSpanishOrTheServerSaysWhyNot) {
     const QString names =
         "SELECT n FROM (SELECT 'PEZ' AS n UNION ALL SELECT 'PEÑA' UNION ALL SELECT 'de la Cruz' UNION ALL"
         " SELECT 'ÁLVAREZ' UNION ALL SELECT 'PENZO') t ORDER BY " +
-        sql_text::AsName("n");
+        sql_text::NameOrder({"n"}).join(", ");
     EXPECT_EQ(database.Rows(names),
               (std::vector<VariantArray>{{"ÁLVAREZ"}, {"de la Cruz"}, {"PENZO"}, {"PEÑA"}, {"PEZ"}}));
     if (GetParam() == Engine::Sqlite) return;
+    // As in a database made before names were ordered by their letters first.
+    database.Execute("DROP COLLATION \"es-u-ks-level1\"");
+    EXPECT_THAT([&] { database.Rows(names + " ASC"); },
+                FailsWith("le falta la intercalación es-u-ks-level1. Su dueño puede "
+                          "crearla con: CREATE COLLATION"));
+    database.Execute(NewDatabaseStatement(Engine::Postgres));
     // As in a server built without ICU.
     database.Execute("DROP COLLATION pg_catalog.\"es-x-icu\"");
     EXPECT_THAT([&] { database.Rows(names + " DESC"); }, FailsWith("no ordena nombres en español"));

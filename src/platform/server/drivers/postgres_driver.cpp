@@ -56,6 +56,12 @@ bool GaveWay(const QByteArray& state) {
             QString("Este servidor PostgreSQL no ordena nombres en español: le falta la intercalación "
                     "%1, que trae cuando se instala con ICU")
                 .arg(kPostgresNameCollation));
+    // A database made before names were ordered by their letters first.
+    if (state == "42704" && QByteArray(reason).contains(kPostgresNameLettersCollation))
+        throw Error(
+            QString("Esta base de datos PostgreSQL no ordena nombres en español: le falta la intercalación "
+                    "%1. Su dueño puede crearla con: %2")
+                .arg(kPostgresNameLettersCollation, NewDatabaseStatement(Engine::Postgres)));
     // A fatal error is the server's farewell, read before the connection is seen to be closed.
     const bool fatal =
         result && qstrcmp(PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED), "FATAL") == 0;

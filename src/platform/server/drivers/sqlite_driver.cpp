@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include <unicode/ucol.h>
+
 #include <QCollator>
 #include <QFileInfo>
 
@@ -109,6 +111,43 @@ private:
     QCollator collator_;
 };
 
+// The letters of people's names in Spanish, as PostgreSQL's collation of the same ICU locale has
+// them: accents and case make no difference, and names that differ only in them are equal.
+class NameLettersCollation {
+public:
+    NameLettersCollation() {
+        UErrorCode status = U_ZERO_ERROR;
+        collator_ = ucol_open("es-u-ks-level1", &status);
+        if (U_FAILURE(status))
+            throw Error(QString("No se pudo preparar el orden de los nombres: ") + u_errorName(status));
+    }
+    ~NameLettersCollation() { ucol_close(collator_); }
+    NameLettersCollation(const NameLettersCollation&) = delete;
+    NameLettersCollation& operator=(const NameLettersCollation&) = delete;
+
+    static void Register(sqlite3* database) {
+        const auto compare = [](void* self, int leftSize, const void* left, int rightSize,
+                                const void* right) {
+            return static_cast<NameLettersCollation*>(self)->Compare(left, leftSize, right, rightSize);
+        };
+        const auto destroy = [](void* self) { delete static_cast<NameLettersCollation*>(self); };
+        auto collation = std::make_unique<NameLettersCollation>();
+        if (sqlite3_create_collation_v2(database, sql_text::kNameLettersCollation, SQLITE_UTF8,
+                                        collation.get(), compare, destroy) != SQLITE_OK)
+            Fail(database);
+        collation.release();
+    }
+
+private:
+    int Compare(const void* left, int leftSize, const void* right, int rightSize) const {
+        UErrorCode status = U_ZERO_ERROR;
+        return ucol_strcollUTF8(collator_, static_cast<const char*>(left), leftSize,
+                                static_cast<const char*>(right), rightSize, &status);
+    }
+
+    UCollator* collator_ = nullptr;
+};
+
 class SqliteStatement final : public DriverStatement {
 public:
     SqliteStatement(sqlite3* database, const QByteArray& text) : database_(database) {
@@ -198,6 +237,7 @@ public:
         if (result != SQLITE_OK) Fail(opened);
         sqlite3_busy_timeout(opened, kBusyMilliseconds);
         NameCollation::Register(opened);
+        NameLettersCollation::Register(opened);
         // LIKE and double quotes behave as on the other engines. The query finds a damaged file now.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         Command(
