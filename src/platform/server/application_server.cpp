@@ -12,8 +12,8 @@ namespace zolmar {
 namespace {
 
 const QHash<QString, VariantArray (*)(const JobContext&, const VariantArray&)> kRemoteFunctions{
-    {"EnviarDesprendibles", EnviarDesprendibles},
-    {"DescargarLog", DescargarLog},
+    {"EnviarDesprendibles", EnviarDesprendibles},   {"DescargarLog", DescargarLog},
+    {"EntregasSinConfirmar", EntregasSinConfirmar}, {"ReenviarSinConfirmar", ReenviarSinConfirmar},
     {"GenerarReporteSS", GenerarReporteSS},
 };
 

@@ -126,6 +126,15 @@ std::vector<Table> SuiteTables() {
          {},
          {{kInteger, "rmt_ipro!"}, {Text(8), "cod_usua!"}, {"TEXT", "des_traz"}},
          {"rmt_ipro"}},
+        // Mailed slips that the mail server took whole and never confirmed.
+        {"gn_entsc",
+         "cod_empr, cod_empl, fec_desd, fec_hast",
+         {{kSmall, "cod_empr"},
+          {kNumber, "cod_empl"},
+          {kDate, "fec_desd fec_hast fec_envi"},
+          {Text(128), "nom_empl"},
+          {Text(20), "cod_usua"},
+          {Text(255), "des_envi"}}},
     };
 }
 
