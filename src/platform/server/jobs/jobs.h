@@ -22,7 +22,7 @@ VariantArray EnviarDesprendibles(const JobContext& job, const VariantArray& in);
 // Input: the first and the last date of a period. Gives, as lines of identification and name, the
 // employees whose slip of that period reached the mail server whole and was never confirmed.
 VariantArray EntregasSinConfirmar(const JobContext& job, const VariantArray& in);
-// Input: the same. Lets the next mailing of that period send those slips again.
+// Input: the same. Lets the next mailing of that period send those slips again, and names them.
 VariantArray ReenviarSinConfirmar(const JobContext& job, const VariantArray& in);
 // Input: the session's number. Hands over, once, the trace of its last mailing.
 VariantArray DescargarLog(const JobContext& job, const VariantArray& in);

@@ -265,10 +265,10 @@ VariantArray EntregasSinConfirmar(const JobContext& job, const VariantArray& in)
 }
 
 VariantArray ReenviarSinConfirmar(const JobContext& job, const VariantArray& in) {
-    if (in.size() != 2) throw Error("Faltan las fechas del periodo");
+    const VariantArray forgotten = EntregasSinConfirmar(job, in);
     job.Execute("DELETE FROM gn_entsc WHERE cod_empr = :empresa AND fec_desd = :desde AND fec_hast = :hasta",
                 {job.company, in[0], in[1]});
-    return {};
+    return forgotten;
 }
 
 VariantArray DescargarLog(const JobContext& job, const VariantArray& in) {
