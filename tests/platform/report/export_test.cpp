@@ -59,9 +59,9 @@ for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():
     EXPECT_THAT(prompts.documents, testing::ElementsAre(path));
 }
 
-// A sum of tenths is no exact binary fraction; the cell holds what the page prints.
+// An amount summed by the database is no exact binary fraction; the cell holds what the page prints.
 TEST_F(Exports, XlsxHoldsAmountsAsPrintedAndItsLogoCoversNoText) {
-    for (const double tenths : {0.1, 0.2}) AddRow(21, "Prima", tenths);
+    AddRow(21, "Prima", 4563511.040000001);
     const QString path = Exported(ExportFormat::Xlsx);
     const QStringList found = RunPython(R"(
 import openpyxl, re, sys, zipfile
@@ -73,7 +73,7 @@ first_text = min(c.row for row in sheet.iter_rows() for c in row if c.value is n
 print('covers text' if last + (offset > 0) >= first_text else 'clear'))",
                                         {path})
                                   .split(u'\n');
-    EXPECT_THAT(found, ElementsAre("0.3", "clear", ""));
+    EXPECT_THAT(found, ElementsAre("4563511.04", "clear", ""));
 }
 
 TEST_F(Exports, ContinuousTableKeepsPageHeadersThatNameSomeoneElse) {
