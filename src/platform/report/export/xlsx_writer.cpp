@@ -14,7 +14,8 @@ constexpr int kLeastDecimals = 2;  // cents
 int DecimalsOf(const QString& text) {
     const qsizetype separator = text.lastIndexOf(Formats().decimalSeparator);
     int decimals = 0;
-    while (separator >= 0 && separator + decimals + 1 < text.size() && text[separator + decimals + 1].isDigit())
+    while (separator >= 0 && separator + decimals + 1 < text.size() &&
+           text[separator + decimals + 1].isDigit())
         ++decimals;
     return decimals;
 }
@@ -57,7 +58,8 @@ int WritePicture(Workbook& book, int row, const PageItem& item, const QImage& im
     copy.setDotsPerMeterY(copy.dotsPerMeterX());
     book.AddPicture(row, static_cast<int>(column), EncodeImage(copy, "PNG"),
                     item.box.width() * kScreenDotsPerMillimetre / image.width());
-    return std::max(1, static_cast<int>(std::ceil(item.box.height() / kMillimetresPerPoint / kDefaultRowPoints)));
+    return std::max(
+        1, static_cast<int>(std::ceil(item.box.height() / kMillimetresPerPoint / kDefaultRowPoints)));
 }
 
 }  // namespace
