@@ -98,10 +98,11 @@ TEST_P(StartUp, TheEmployeesButtonsStayInSightOnASmallScreen) {
     for (const QSize size : {QSize(1366, 740), Form().minimumSizeHint()}) {
         Form().resize(size);
         QApplication::processEvents();
-        for (const char* name :
-             {"SpdBttnInfoEmpl", "ZNtCodEmpl", "SpdBttnInsertaLog", "SpdBttnBorrarLog", "SpdBttnConsultaLog"}) {
+        for (const char* name : {"SpdBttnInfoEmpl", "ZNtCodEmpl", "SpdBttnInsertaLog", "SpdBttnBorrarLog",
+                                 "SpdBttnConsultaLog"}) {
             const auto& button = Find<QWidget>(Form(), name);
-            EXPECT_EQ(button.visibleRegion().boundingRect().size(), button.size()) << name << " at " << size.width();
+            EXPECT_EQ(button.visibleRegion().boundingRect().size(), button.size())
+                << name << " at " << size.width();
         }
     }
 }
