@@ -311,6 +311,17 @@ void CreateIndexes(Database& database, const Table& table) {
 
 }  // namespace
 
+void AddMissingTables(Database& database) {
+    // Those that came after the first databases were made.
+    static const QStringList kLater{"gn_entsc"};
+    const auto present = database.Query(TableListStatement(database.Kind()));
+    QStringList names;
+    for (int row = 0; row < present->rowCount; ++row)
+        names << present->columns[0].Value(row).AsString().toLower();
+    for (const Table& table : AllTables())
+        if (kLater.contains(table.name) && !names.contains(table.name)) CreateTable(database, table);
+}
+
 void CreateSchema(Database& database, const std::function<void()>& fill) {
     if (database.Query(TableListStatement(database.Kind()))->rowCount > 0)
         throw Error("La base de datos ya tiene tablas; no se sobrescribe");

@@ -181,7 +181,8 @@ TEST_F(Preview, EditsOnlyWhereTheDefinitionAllows) {
         prompts.files = {home.filePath("edited.xlsx")};
         Press("frxXLSXExport1");
     });
-    EXPECT_EQ(RunPython("import openpyxl, sys; print(openpyxl.load_workbook(sys.argv[1]).active['D5'].value)",
+    // Under the logo's three rows.
+    EXPECT_EQ(RunPython("import openpyxl, sys; print(openpyxl.load_workbook(sys.argv[1]).active['D7'].value)",
                         {home.filePath("edited.xlsx")}),
               "7777.5\n");
 }

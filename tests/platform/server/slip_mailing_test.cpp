@@ -314,6 +314,14 @@ TEST_P(SlipMailing, ASlipTheServerTookButNeverConfirmedIsNotSentAgainUnasked) {
     EXPECT_EQ(server.Received()[3].envelope, "ana@example.com");
 }
 
+TEST_P(SlipMailing, ADatabaseMadeBeforeGetsItsTableOfUnconfirmedSlipsAtLogIn) {
+    database.Execute("DROP TABLE gn_entsc");
+    connection = application.NewConnection();
+    const TestMailServer server(application.paths);
+    EXPECT_EQ(Mail(), 0) << error.toStdString();
+    EXPECT_EQ(database.Value("SELECT COUNT(*) FROM gn_entsc"), 0);
+}
+
 TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
     order.format = SlipOrder::Html;
     order.grouping = SlipOrder::ByContract;
