@@ -8,6 +8,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/formats.h"
 #include "platform/runtime/text.h"
+#include "platform/server/mail/smtp_client.h"
 #include "platform/suite/general_utilities.h"
 
 namespace zolmar::vexora {
@@ -16,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kPdfOnlyCountry = 18;
+const QString kMailingFailed = "Se ha producido un error en el envio de correo";
 constexpr auto kCheckInterval = 10s;
 constexpr int kStalledChecks = 6;
 
@@ -28,17 +30,28 @@ QString ParameterText(SClientDataSet& dataSet, const char* name) {
     return param ? param->value.AsString() : QString();
 }
 
+// A message that is a whole account of its own, and is shown on a line of its own.
+class Account final : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace
 
 void MailingRun::EnviarComprobantesCorreo(TFrmProgreso& progress, SlipOrder order, bool offerTrace) try {
     if (!TellHowTheEarlierRunEnded()) return;
     order.from = data_.gFecDesd;
     order.to = data_.gfecHast;
-    if (IsAutomatic() || AskForMessage(order, offerTrace)) EjecutarEnvioCorreo(progress, std::move(order));
+    if (IsAutomatic()) return EjecutarEnvioCorreo(progress, std::move(order));
+    if (!AskForMessage(order, offerTrace)) return;
+    OfferToResendUnconfirmed(order);
+    EjecutarEnvioCorreo(progress, std::move(order));
 } catch (const Abort&) {
     throw;
+} catch (const Account& account) {
+    application_.prompts.ShowError(kMailingFailed + u'\n' + account.Message());
 } catch (const std::exception& error) {
-    application_.prompts.ShowError("Se ha producido un error en el envio de correo " + MessageOf(error));
+    application_.prompts.ShowError(kMailingFailed + u' ' + MessageOf(error));
 }
 
 bool MailingRun::IsAutomatic() const {
@@ -53,6 +66,21 @@ bool MailingRun::AskForMessage(SlipOrder& order, bool offerTrace) {
     if (dialog.exec() != QDialog::Accepted) return false;
     dialog.Fill(order);
     return true;
+}
+
+// A slip that reached the mail server in an earlier run of the period, which never confirmed it, goes
+// again only when the user says so: the employee may well have it.
+void MailingRun::OfferToResendUnconfirmed(const SlipOrder& order) {
+    const QString names = CallServer("EntregasSinConfirmar", {order.from, order.to}).at(0).AsString();
+    if (Trim(names).isEmpty()) return;
+    if (application_.prompts.Ask("En un envío anterior de este periodo, el servidor de correo recibió el "
+                                 "desprendible de estos empleados y no confirmó que lo entregaría; puede que "
+                                 "ya lo tengan:\n" +
+                                     names +
+                                     "\n\n¿Desea enviárselo otra vez? Si responde No, este envío los deja "
+                                     "por fuera.",
+                                 "Entregados sin confirmación"))
+        CallServer("ReenviarSinConfirmar", {order.from, order.to});
 }
 
 // Its trace is fetched before the next run's job starts, which would clear it.
@@ -95,21 +123,30 @@ void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
     if (abandoned_) throw Abort();
     QStringList problems;
     if (outcome.Resultado != 0) problems << outcome.reason;
+    QString whereTrace;
     // Each step runs whatever became of the one before, and no failure hides another.
-    for (const auto step : {&MailingRun::ShowTrace, &MailingRun::ClearProcessRows}) {
+    const auto attempt = [&](const std::function<void()>& step) {
         try {
-            (this->*step)();
+            step();
         } catch (const Error& error) {
             problems << error.Message();
         }
-    }
+    };
+    attempt([&] { whereTrace = ShowTrace(); });
+    attempt([&] { ClearProcessRows(); });
+
+    const bool failed = !problems.isEmpty();
     // Nothing was mailed: that comes first, whatever else is to be told.
-    if (!outcome.notice.isEmpty()) {
-        problems.prepend(outcome.notice);
-        return problems.size() == 1 ? application_.prompts.Warn(problems[0])
-                                    : application_.prompts.ShowError(problems.join(u'\n'));
-    }
-    if (!problems.isEmpty()) throw Error(problems.join(u'\n'));
+    if (!outcome.notice.isEmpty()) problems.prepend(outcome.notice);
+    // The one message about the run also says where the trace is, when nothing could open it.
+    if (!whereTrace.isEmpty()) problems << whereTrace;
+    if (problems.isEmpty()) return;
+    const QString told = problems.join(u'\n');
+    if (!failed)
+        return outcome.notice.isEmpty() ? application_.prompts.Inform(told) : application_.prompts.Warn(told);
+    if (!outcome.notice.isEmpty()) return application_.prompts.ShowError(told);
+    if (unfinished_) throw Account(told);
+    throw Error(told);
 }
 
 TThLiquidador::Outcome MailingRun::RunJob(const TFrmProgreso& progress, const SlipOrder& order,
@@ -118,10 +155,15 @@ TThLiquidador::Outcome MailingRun::RunJob(const TFrmProgreso& progress, const Sl
     WaitFor(worker, progress);
     if (worker.Finished()) return worker.Result();
     unfinished_ = UnfinishedRun{worker.Future(), start};
+    // It is given up on once the gauge has stood at the count: the job is in its last delivery, whose
+    // connection and message the mail server may each take that long over.
+    const DateTime end = application_.clock.Now().AddSeconds(2 * kMailExchangeLimit.count());
     return {1,
             "Se dejó de esperar al servidor, que no ha confirmado el envío. Los desprendibles pueden seguir "
-            "saliendo. Al iniciar el próximo envío se le dirá cómo terminó este, y su traza (quién quedó sin "
-            "desprendible y por qué) quedará en " +
+            "saliendo; el envío termina en el servidor a más tardar a las " +
+                FormatDateTime(u"hh:nn:ss", end) +
+                ". Al iniciar el próximo envío se le dirá cómo terminó este, y su traza (quién quedó sin "
+                "desprendible y por qué) quedará en " +
                 TracePath(start) + "; verifíquela antes de repetirlo."};
 }
 
@@ -136,24 +178,28 @@ void MailingRun::WaitFor(const TThLiquidador& worker, const TFrmProgreso& progre
     }
 }
 
-QString MailingRun::FetchTrace() {
+VariantArray MailingRun::CallServer(const QString& function, const VariantArray& in) {
     VariantArray answer;
     QString error;
-    if (data_.Screen().Connection().AppServer().ExecRemoteFunction(
-            "DescargarLog", {application_.session.gInSessionID}, answer, error) != 0 ||
+    if (data_.Screen().Connection().AppServer().ExecRemoteFunction(function, in, answer, error) != 0 ||
         answer.empty())
-        throw Error("No se pudo leer la traza del envío. " + error);
-    return answer[0].AsString();
+        throw Error(error);
+    return answer;
 }
 
-void MailingRun::ShowTrace() {
+QString MailingRun::FetchTrace() try {
+    return CallServer("DescargarLog", {application_.session.gInSessionID})[0].AsString();
+} catch (const Error& error) {
+    throw Error("No se pudo leer la traza del envío. " + error.Message());
+}
+
+QString MailingRun::ShowTrace() {
     const QString trace = FetchTrace();
-    if (Trim(trace).isEmpty()) return;
+    if (Trim(trace).isEmpty()) return {};
 
     const QString path = TracePath();
     WriteFile(path, trace.toUtf8(), FileAccess::OwnerOnly);
-    if (!application_.prompts.OpenDocument(path))
-        application_.prompts.Inform("La traza del envío está en " + path);
+    return application_.prompts.OpenDocument(path) ? QString() : "La traza del envío está en " + path;
 }
 
 // That of a run the screen stopped waiting for carries the run's start.

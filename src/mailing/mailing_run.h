@@ -29,13 +29,17 @@ private:
 
     bool IsAutomatic() const;
     bool AskForMessage(SlipOrder& order, bool offerTrace);
+    void OfferToResendUnconfirmed(const SlipOrder& order);
+    // The answer of one of the server's remote functions, which has at least one value.
+    VariantArray CallServer(const QString& function, const VariantArray& in);
     // False while the job of a run that was no longer waited for is still under way.
     bool TellHowTheEarlierRunEnded();
     void EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order);
     TThLiquidador::Outcome RunJob(const TFrmProgreso& progress, const SlipOrder& order, DateTime start);
     void WaitFor(const TThLiquidador& worker, const TFrmProgreso& progress);
     QString FetchTrace();
-    void ShowTrace();
+    // Where the trace is, when nothing could open it.
+    QString ShowTrace();
     void ClearProcessRows();
     QString TracePath(std::optional<DateTime> ofRun = std::nullopt) const;
 

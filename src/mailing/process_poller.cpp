@@ -114,16 +114,24 @@ void TEstTimer::ActEstado() {
     }
     if (!rows_->Active()) return;
     if (!Trim(process_.key).isEmpty()) rows_->Locate("RES_RGPR", {process_.key}, {.caseInsensitive = true});
-    if ((*rows_)["NRO_REGI"].AsInteger() > 0) ShowRow();
+    if ((*rows_)["NRO_REGI"].AsInteger() > 0)
+        ShowRow();
+    else if (!(*rows_)["COD_EMPL"].IsNull())
+        ShowEmployee();  // the first, whose work has begun
     environment_.clock.Wait(mode_ == Mode::Remote ? 2 * kPause : 0ms);
 }
 
-void TEstTimer::ShowRow() {
+void TEstTimer::ShowEmployee() {
     const SClientDataSet& row = *rows_;
     const auto now = mode_ == Mode::Remote ? process_.connection->AppServer().BuscarFechaServidor()
                                            : environment_.clock.Now();
     controls_.employee->setText(row["COD_EMPL"].AsString() + u' ' + Trim(row["NOM_EMPL"].AsString()));
     controls_.elapsed->setText(TDtmGnLibre::TimeEllapsed(process_.start, now));
+}
+
+void TEstTimer::ShowRow() {
+    const SClientDataSet& row = *rows_;
+    ShowEmployee();
     if (const int total = row["NUM_RGPR"].AsInteger(); total > 0) controls_.gauge->setMaximum(total_ = total);
     if (const QString status = Trim(row["DES_RGPR"].AsString()); controls_.status && !status.isEmpty())
         controls_.status->setText(status);

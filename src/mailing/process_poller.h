@@ -50,6 +50,7 @@ public:
 private:
     void TimerActualizar();
     void ActEstado();
+    void ShowEmployee();
     void ShowRow();
     void PaintGauge();
 

@@ -165,6 +165,7 @@ RecordPanel::RecordPanel(Environment& environment, SClientDataSet& row)
     row["DtfSigValAcum"].DisplayFormat = "#,##0.00";
     addTab(new SidewaysScroll(TshInfoBasic), "&Información Básica");
     addTab(new SidewaysScroll(TbSNiveles), "&Clasificación");
+    setCornerWidget(EmployeeButtons(), Qt::TopRightCorner);
     BuildBasicPage();
     BuildLevelsPage();
 }
@@ -223,10 +224,19 @@ QWidget* RecordPanel::EmployeeBox() {
         if (TZPField* lookup = NewLookup(field)) line->addWidget(lookup);
         line->addSpacing(kSpacing);
     }
+    return box;
+}
+
+// Beside the tabs, where no scrolling of a page can hide them.
+QWidget* RecordPanel::EmployeeButtons() {
+    auto* buttons = new QWidget;
+    auto* line = new QHBoxLayout(buttons);
+    line->setContentsMargins(0, 0, kSpacing, 0);
+    line->setSpacing(kSpacing);
     for (QToolButton* button : std::initializer_list<QToolButton*>{
              SpdBttnInfoEmpl, ZNtCodEmpl, SpdBttnInsertaLog, SpdBttnBorrarLog, SpdBttnConsultaLog})
         line->addWidget(button);
-    return box;
+    return buttons;
 }
 
 void RecordPanel::BuildLevelsPage() {

@@ -49,6 +49,7 @@ private:
     void BuildBasicPage();
     void BuildLevelsPage();
     QWidget* EmployeeBox();
+    QWidget* EmployeeButtons();
     QGridLayout* LayOut(QWidget* box, const Lines& lines);
     QHBoxLayout* CodeWithName(const QString& field);
     // Never narrower than `widest`, by default the widest value of its field.

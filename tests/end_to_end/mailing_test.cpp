@@ -3,6 +3,8 @@
 #include <QTimer>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/formats.h"
+#include "platform/server/mail/smtp_client.h"
 #include "platform/widgets/radio_group.h"
 #include "report_dispatch/options/options_form.h"
 #include "support/mail_server.h"
@@ -13,6 +15,7 @@ namespace zolmar::vexora {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
@@ -110,8 +113,58 @@ TEST_P(Mailing, ARefusedRecipientAndADeadServerAreShownAsFailures) {
     server.Stop();
     Load();
     MailProtectedSlips();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Error Conectando al SMTP")));
-    EXPECT_EQ(Trace().count("Error Conectando"), Nets(1).size());
+    // Said once for the run, in Spanish, and not once for each employee.
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasText("Error Conectando al SMTP"),
+                                                HasText("el servidor de correo no acepta conexiones"))));
+    EXPECT_EQ(Trace().count("Error Conectando"), 1);
+    EXPECT_EQ(Trace().count("Failed to connect"), 1);
+}
+
+TEST_P(Mailing, WhenNothingCanOpenTheTraceTheClerkIsToldWhereItIs) {
+    const TestMailServer server(application.paths);
+    database.Execute("UPDATE bi_emple SET box_mail = 'rechazado@example.com' WHERE cod_empl = :e",
+                     {int{sample::kManager}});
+    prompts.programsStart = false;
+    Open(sample::kMainCompany);
+    MailProtectedSlips();
+    // In the one message about the run.
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(AllOf(HasText("1 de"), HasText("19456789"),
+                          HasText("La traza del envío está en " + home.filePath("ADMINMailLog.txt")))));
+    EXPECT_THAT(prompts.messages, testing::IsEmpty());
+}
+
+// A slip of the period that the mail server took whole in an earlier run and never confirmed.
+TEST_P(Mailing, ASlipLeftUnconfirmedGoesAgainOnlyWhenTheClerkSaysSo) {
+    const TestMailServer server(application.paths);
+    database.Execute(
+        "INSERT INTO gn_entsc (cod_empr, cod_empl, fec_desd, fec_hast, nom_empl) VALUES (1, :e, :d, :h, 'GERENTE')",
+        {int{sample::kManager}, DateTime(2026, 3, 1), DateTime(2026, 3, 31)});
+    Open(sample::kMainCompany);
+    // Ticking the mailing first asks whether to show the third party's name.
+    prompts.answers = {false, false};
+    MailProtectedSlips();
+    const auto askedAboutUnconfirmed = [&] {
+        return std::ranges::count_if(prompts.questions, [](const QString& question) {
+            return question.contains("no confirmó que lo entregaría");
+        });
+    };
+    EXPECT_THAT(prompts.questions, Contains(AllOf(HasText(QString::number(sample::kManager) + " GERENTE"),
+                                                  HasText("¿Desea enviárselo otra vez?"))));
+    EXPECT_EQ(server.Received().size(), Nets(1).size() - 1);
+    EXPECT_THAT(Trace(),
+                AllOf(HasText("No se les envió otra vez (1)"), HasText(QString::number(sample::kManager))));
+
+    prompts.answers = {true};
+    MailProtectedSlips();
+    EXPECT_EQ(server.Received().size(), 2 * Nets(1).size() - 1);
+    const auto mails = server.Received();
+    EXPECT_EQ(std::ranges::count(mails, "e" + QString::number(sample::kManager) + "@example.com",
+                                 &ReceivedMail::envelope),
+              1);
+    MailProtectedSlips();
+    EXPECT_EQ(askedAboutUnconfirmed(), 2);
 }
 
 TEST_P(Mailing, AWorkerThatCannotLogInIsNotTakenForASuccess) {
@@ -188,7 +241,13 @@ TEST_P(StuckMailing, ARunThatStopsWaitingSaysSo) {
     ASSERT_EQ(Rows().RecordCount(), 1);
     clock.speed = 500;
     MailProtectedSlips();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("Se dejó de esperar")));
+    // The job has its connection and its one message to wait for, each for as long as the mail
+    // server may take.
+    const QString end = FormatDateTime(u"hh:nn:ss", clock.Now().AddSeconds(2 * kMailExchangeLimit.count()));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(AllOf(BeginsWith("Se ha producido un error en el envio de correo\nSe dejó de esperar"),
+                          HasText("a más tardar a las " + end))));
 }
 
 TEST_P(StuckMailing, TheNextRunTellsHowTheOneNoLongerWaitedForEnded) {

@@ -26,7 +26,8 @@ TEST_P(ProgressWindow, ShowsItsOwnSessionsRowAndTurnsFromGreenToRed) {
                window.findChild<QLabel*>("LblItemActual")->text() + '|' +
                window.findChild<QProgressBar*>("GgePorProc")->palette().color(QPalette::Highlight).name();
     };
-    EXPECT_EQ(shown(0), "|0 de 2|#00ff00");
+    // The first employee is named as soon as the work on them begins; the gauge stays.
+    EXPECT_EQ(shown(0), "22 LUIS|0 de 2|#00ff00");
     EXPECT_EQ(shown(1), "22 LUIS|1 de 2|#ffff00");
     EXPECT_EQ(shown(2), "22 LUIS|2 de 2|#ff0000");
 }

@@ -92,6 +92,21 @@ TEST_P(StartUp, AtTheLeastSizeEveryValueShowsWhole) {
     EXPECT_THAT(clipped, IsEmpty());
 }
 
+TEST_P(StartUp, TheEmployeesButtonsStayInSightOnASmallScreen) {
+    Load();
+    Form().show();
+    for (const QSize size : {QSize(1366, 740), Form().minimumSizeHint()}) {
+        Form().resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"SpdBttnInfoEmpl", "ZNtCodEmpl", "SpdBttnInsertaLog", "SpdBttnBorrarLog",
+                                 "SpdBttnConsultaLog"}) {
+            const auto& button = Find<QWidget>(Form(), name);
+            EXPECT_EQ(button.visibleRegion().boundingRect().size(), button.size())
+                << name << " at " << size.width();
+        }
+    }
+}
+
 TEST_P(StartUp, SwitchingTableOrCompanyDropsTheFilterAndShowsOnlyThatCompany) {
     Load();
     Select(kManager);

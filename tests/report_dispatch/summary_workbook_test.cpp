@@ -48,6 +48,14 @@ TEST_P(SummaryWorkbooks, ByConceptWinsWhenBothAreTicked) {
     EXPECT_FALSE(QFileInfo(prompts.documents.last()).permissions() & (QFile::ReadGroup | QFile::ReadOther));
 }
 
+TEST_P(SummaryWorkbooks, TotalsAreToTheCent) {
+    OpenStatement(data.QryReportes,
+                  "select 1 cod_conc, 0 can_tida, 4563000.52 val_ingr, 0 val_egre, 1 num_empl union all "
+                  "select 2, 0, 511.52, 0, 1");
+    SummaryWorkbook(data, {true, false, "", nullptr, 2, true}).ExportarExcel();
+    EXPECT_THAT(LinesFrom(13), ElementsAre("|'TOTAL GENERAL'||4563512.04|0", "|'VALOR NETO'|||4563512.04"));
+}
+
 TEST_P(SummaryWorkbooks, ByEmployeeSaysWhereItIsWhenNothingOpensIt) {
     prompts.programsStart = false;
     OpenStatement(data.QryReportes,

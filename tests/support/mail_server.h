@@ -1,6 +1,7 @@
 // A real mail server on loopback, and received mail as an independent reader understands it.
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,12 +22,14 @@ struct ReceivedMail {
 // The .eml files of a folder, in the order of their names.
 std::vector<ReceivedMail> ReadMails(const QString& folder);
 
-// It wants the password "secreto" and refuses recipients that begin with "rechazado".
+// It wants the password "secreto", refuses recipients that begin with "rechazado", and takes the
+// whole message to one that begins with "mudo" without ever answering.
 class TestMailServer {
 public:
     // A silent one takes the connection and never greets. A self-signed one is asked for TLS in
-    // Textos.ini; one that merely offers it is not.
-    enum class Kind { Plain, SelfSignedTls, OffersSelfSignedTls, Silent };
+    // Textos.ini; one that merely offers it is not. One that refuses TLS offers STARTTLS and then
+    // answers it with 454.
+    enum class Kind { Plain, SelfSignedTls, OffersSelfSignedTls, RefusesTls, Silent };
 
     // Names itself in the Textos.ini of that home.
     explicit TestMailServer(const SuitePaths& home, Kind kind = Kind::Plain);
@@ -34,6 +37,8 @@ public:
 
     void Stop();
     bool HasCaller() const { return QFile::exists(folder_.filePath("called")); }
+    // The messages it has taken, answered or not.
+    int Taken() const { return static_cast<int>(QDir(folder_.path()).entryList({"*.eml"}).size()); }
     bool HeardAPasswordInTheClear() const { return QFile::exists(folder_.filePath("clear")); }
     std::vector<ReceivedMail> Received() const { return ReadMails(folder_.path()); }
 

@@ -1,8 +1,10 @@
-"""A real SMTP server on loopback for the tests: mail_server.py FOLDER [silent | CERTIFICATE KEY].
+"""A real SMTP server on loopback for the tests: mail_server.py FOLDER [silent | CERTIFICATE KEY [refuse]].
 
 It prints its port, wants the password "secreto", refuses recipients that begin with "rechazado",
-never answers for those that begin with "lento", and keeps each message as FOLDER/<number>.eml with
-its envelope in X-To and its connection in X-Peer. A password given without TLS leaves FOLDER/clear.
+never answers for those that begin with "lento", keeps each message as FOLDER/<number>.eml with its
+envelope in X-To and its connection in X-Peer, and never answers the end of a message to one that
+begins with "mudo". A password given without TLS leaves FOLDER/clear. With "refuse" it offers
+STARTTLS and then answers it with 454.
 """
 import asyncio
 import logging
@@ -28,7 +30,14 @@ class Keeper:
         self.count += 1
         head = f"X-To: {','.join(envelope.rcpt_tos)}\r\nX-Peer: {session.peer[1]}\r\n"
         pathlib.Path(sys.argv[1], f"{self.count:04}.eml").write_bytes(head.encode() + envelope.content)
+        if any(address.startswith("mudo") for address in envelope.rcpt_tos):
+            await asyncio.Event().wait()
         return "250 OK"
+
+
+class Refusing(SMTP):
+    async def smtp_STARTTLS(self, arg):
+        await self.push("454 4.7.0 TLS not available")
 
 
 class Silent(asyncio.Protocol):
@@ -49,8 +58,10 @@ async def main():
         tls.load_cert_chain(sys.argv[2], sys.argv[3])
     keeper = Keeper()
 
+    kind = Refusing if sys.argv[4:] == ["refuse"] else SMTP
+
     def talking():
-        return SMTP(keeper, hostname="localhost", tls_context=tls, authenticator=authenticate, auth_require_tls=False)
+        return kind(keeper, hostname="localhost", tls_context=tls, authenticator=authenticate, auth_require_tls=False)
 
     protocol = Silent if sys.argv[2:] == ["silent"] else talking
     server = await asyncio.get_running_loop().create_server(protocol, "127.0.0.1", 0)

@@ -7,13 +7,14 @@
 #include "platform/server/jobs/jobs.h"
 #include "platform/server/providers.h"
 #include "platform/server/row_changes.h"
+#include "platform/server/schema.h"
 
 namespace zolmar {
 namespace {
 
 const QHash<QString, VariantArray (*)(const JobContext&, const VariantArray&)> kRemoteFunctions{
-    {"EnviarDesprendibles", EnviarDesprendibles},
-    {"DescargarLog", DescargarLog},
+    {"EnviarDesprendibles", EnviarDesprendibles},   {"DescargarLog", DescargarLog},
+    {"EntregasSinConfirmar", EntregasSinConfirmar}, {"ReenviarSinConfirmar", ReenviarSinConfirmar},
     {"GenerarReporteSS", GenerarReporteSS},
 };
 
@@ -64,6 +65,11 @@ public:
                 Authenticate(*database, login[1].AsString(), login[2].AsString(), login[4].AsInteger());
             company_ = login[4].AsInteger();
             program_ = login[5].AsString();
+            try {
+                AddMissingTables(*database);
+            } catch (const Error&) {
+                // A user who may not make tables still works; what needs the table says it is missing.
+            }
             database_ = std::move(database);
             const int session = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
             out = {account_.code, account_.type, session, account_.audits, account_.mayDeleteSelection};

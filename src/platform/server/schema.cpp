@@ -126,6 +126,15 @@ std::vector<Table> SuiteTables() {
          {},
          {{kInteger, "rmt_ipro!"}, {Text(8), "cod_usua!"}, {"TEXT", "des_traz"}},
          {"rmt_ipro"}},
+        // Mailed slips that the mail server took whole and never confirmed.
+        {"gn_entsc",
+         "cod_empr, cod_empl, fec_desd, fec_hast",
+         {{kSmall, "cod_empr"},
+          {kNumber, "cod_empl"},
+          {kDate, "fec_desd fec_hast fec_envi"},
+          {Text(128), "nom_empl"},
+          {Text(20), "cod_usua"},
+          {Text(255), "des_envi"}}},
     };
 }
 
@@ -301,6 +310,17 @@ void CreateIndexes(Database& database, const Table& table) {
 }
 
 }  // namespace
+
+void AddMissingTables(Database& database) {
+    // Those that came after the first databases were made.
+    static const QStringList kLater{"gn_entsc"};
+    const auto present = database.Query(TableListStatement(database.Kind()));
+    QStringList names;
+    for (int row = 0; row < present->rowCount; ++row)
+        names << present->columns[0].Value(row).AsString().toLower();
+    for (const Table& table : AllTables())
+        if (kLater.contains(table.name) && !names.contains(table.name)) CreateTable(database, table);
+}
 
 void CreateSchema(Database& database, const std::function<void()>& fill) {
     if (database.Query(TableListStatement(database.Kind()))->rowCount > 0)

@@ -9,4 +9,7 @@ namespace zolmar {
 // already is refused and left as it is.
 void CreateSchema(Database& database, const std::function<void()>& fill = {});
 
+// Adds to a database made by an earlier version the tables that it lacks.
+void AddMissingTables(Database& database);
+
 }  // namespace zolmar

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/report/export/workbook.h"
+#include "platform/runtime/formats.h"
 
 namespace zolmar::vexora {
 
@@ -35,7 +36,11 @@ QByteArray SpreadsheetApplication::ToBytes() const {
     for (const auto& [place, cell] : cells_) {
         CellStyle style;
         style.bold = cell.bold;
-        book.Set(place.first - 1, place.second - 1, cell.value, style);
+        // Its numbers are codes, quantities and amounts, none finer than a cent; sums of amounts carry
+        // the noise of binary fractions, such as 4563512.039999999.
+        const Variant& value = cell.value;
+        book.Set(place.first - 1, place.second - 1,
+                 value.Kind() == Variant::Type::Float ? Variant(RoundTo(value.AsFloat(), 2)) : value, style);
     }
     return book.ToBytes();
 }

@@ -10,6 +10,8 @@
 namespace zolmar {
 namespace {
 
+using testing::ElementsAre;
+
 // Two pages; the last employee's net is 20 * 1000.25 - 100.5.
 class Exports : public SampleReport {
 protected:
@@ -55,6 +57,23 @@ for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():
     EXPECT_EQ(lines.count("s:Neto|||n:19904.5"), 1);
     EXPECT_EQ(lines.filter("Compañía").size(), 1);
     EXPECT_THAT(prompts.documents, testing::ElementsAre(path));
+}
+
+// An amount summed by the database is no exact binary fraction; the cell holds what the page prints.
+TEST_F(Exports, XlsxHoldsAmountsAsPrintedAndItsLogoCoversNoText) {
+    AddRow(21, "Prima", 4563511.040000001);
+    const QString path = Exported(ExportFormat::Xlsx);
+    const QStringList found = RunPython(R"(
+import openpyxl, re, sys, zipfile
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+print(*[c.value for row in sheet.iter_rows() for c in row if row[0].value == 'Neto'][-1:])
+drawing = zipfile.ZipFile(sys.argv[1]).read('xl/drawings/drawing1.xml').decode()
+last, offset = map(int, re.search(r'<xdr:to>.*?<xdr:row>(\d+)</xdr:row><xdr:rowOff>(\d+)<', drawing).groups())
+first_text = min(c.row for row in sheet.iter_rows() for c in row if c.value is not None)
+print('covers text' if last + (offset > 0) >= first_text else 'clear'))",
+                                        {path})
+                                  .split(u'\n');
+    EXPECT_THAT(found, ElementsAre("4563511.04", "clear", ""));
 }
 
 TEST_F(Exports, ContinuousTableKeepsPageHeadersThatNameSomeoneElse) {

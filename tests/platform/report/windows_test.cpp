@@ -118,11 +118,20 @@ TEST_F(Preview, ToolsZoomDragAndCopy) {
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, grip - QPoint(0, 50));
         EXPECT_EQ(At(100, 100), grip - QPoint(0, 50));
 
+        Child<QComboBox>(*window, "CmbZoom").setCurrentText("100 %");
         Press("ActZoomTool");
         QTest::mouseClick(view->viewport(), Qt::LeftButton);
         EXPECT_EQ(Child<QComboBox>(*window, "CmbZoom").currentText(), "125 %");
         Press("ActFitPage");
         EXPECT_TRUE(view->viewport()->rect().contains(QRect(At(0, 0), At(215.9, 279.4))));
+    });
+}
+
+TEST_F(Preview, OpensWithTheWholeWidthOfThePageInViewOnASmallScreen) {
+    InPreview([&] {
+        ASSERT_LT(window->width(), 900) << "a screen on which the page does not fit at its own size";
+        EXPECT_LT(view->Zoom(), 1);
+        EXPECT_TRUE(view->viewport()->rect().contains(QRect(At(0, 0), At(215.9, 1))));
     });
 }
 
@@ -172,7 +181,8 @@ TEST_F(Preview, EditsOnlyWhereTheDefinitionAllows) {
         prompts.files = {home.filePath("edited.xlsx")};
         Press("frxXLSXExport1");
     });
-    EXPECT_EQ(RunPython("import openpyxl, sys; print(openpyxl.load_workbook(sys.argv[1]).active['D5'].value)",
+    // Under the logo's three rows.
+    EXPECT_EQ(RunPython("import openpyxl, sys; print(openpyxl.load_workbook(sys.argv[1]).active['D7'].value)",
                         {home.filePath("edited.xlsx")}),
               "7777.5\n");
 }

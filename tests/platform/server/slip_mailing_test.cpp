@@ -5,6 +5,7 @@
 #include "platform/runtime/files.h"
 #include "platform/server/jobs/jobs.h"
 #include "platform/server/jobs/slip_order.h"
+#include "platform/server/mail/smtp_client.h"
 #include "support/mail_server.h"
 #include "support/matchers.h"
 #include "support/programs.h"
@@ -182,22 +183,54 @@ TEST_P(SlipMailing, BadAddressesStopNobodyElseAndAreAllNamed) {
                              HasText("14 : NO EXISTE")));
 }
 
-TEST_P(SlipMailing, AServerThatIsDownUntrustedOrUnwillingGetsNothing) {
-    const auto expectAllNamed = [&](const QString& reason) {
+// The cause is said once, in Spanish, with what the library or the server said after it; the
+// employees are named once each.
+TEST_P(SlipMailing, AServerThatIsDownUntrustedOrUnwillingGetsNothingAndIsToldOnce) {
+    const auto expectToldOnce = [&](const QString& cause, const QString& said) {
         EXPECT_NE(Mail(), 0);
-        EXPECT_THAT(trace, AllOf(HasText("11 ANA O'HARA: Error Conectando"), HasText("22 LUIS MUÑOZ: Error"),
-                                 HasText(reason), Not(HasText("secreto"))));
+        for (const QString& told : {error.simplified(), trace.simplified()}) {
+            EXPECT_THAT(
+                told,
+                AllOf(HasText("2 de 2 empleados quedaron sin desprendible: Error Conectando al SMTP : " +
+                              cause + " (" + said),
+                      Not(HasText("secreto"))));
+            EXPECT_EQ(told.count(said), 1) << told.toStdString();
+        }
+        EXPECT_THAT(trace, HasText("Sin desprendible por esa falla (2):\n11 ANA O'HARA\n22 LUIS MUÑOZ\n"));
     };
     TestMailServer untrusted(application.paths, TestMailServer::Kind::SelfSignedTls);
-    expectAllNamed("certificate");
+    expectToldOnce("el certificado del servidor de correo no es de confianza", "SSL certificate problem");
     untrusted.Stop();
-    expectAllNamed("connect");
+    expectToldOnce("el servidor de correo no acepta conexiones", "Failed to connect");
     const TestMailServer server(application.paths);
     database.Execute("UPDATE gn_usuar SET pas_mbox = 'otrosecreto'");
-    expectAllNamed("535");
+    expectToldOnce("el servidor de correo no aceptó el buzón o la contraseña del usuario", "535");
+}
+
+// Ana's server takes her whole slip and never answers.
+TEST_P(SlipMailing, AServerThatStopsAnsweringIsLeftAtOnceWhenItsTimeIsUp) {
+    database.Execute("UPDATE bi_emple SET box_mail = 'mudo@example.com' WHERE cod_empl = 11");
+    database.Execute("DELETE FROM nm_preno WHERE cod_empl = 22");
+    TestMailServer server(application.paths);
+    auto result = std::async(std::launch::async, [&] { return Mail(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Taken() == 1; }));
+    clock.Wait(kMailExchangeLimit);
+    // Without waiting for the answer to QUIT, which would never come.
+    const bool ended = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    server.Stop();
+    EXPECT_TRUE(ended);
+    EXPECT_NE(result.get(), 0);
 }
 
 TEST_P(SlipMailing, NoPasswordTravelsInTheClearToAServerThatOffersTls) {
+    {
+        const TestMailServer refusing(application.paths, TestMailServer::Kind::RefusesTls);
+        EXPECT_NE(Mail(), 0);
+        EXPECT_THAT(error,
+                    AllOf(HasText("ofreció cifrar la conexión y luego se negó"), HasText("454 4.7.0")));
+        EXPECT_FALSE(refusing.HeardAPasswordInTheClear());
+        EXPECT_TRUE(refusing.Received().empty());
+    }
     {
         const TestMailServer offering(application.paths, TestMailServer::Kind::OffersSelfSignedTls);
         EXPECT_NE(Mail(), 0);
@@ -209,7 +242,10 @@ TEST_P(SlipMailing, NoPasswordTravelsInTheClearToAServerThatOffersTls) {
     const QString settings = application.paths.Resolve(R"(C:\Zolmar\Version\Textos.ini)");
     WriteFile(settings, ReadFile(settings) + "USETLS=S\n");
     EXPECT_NE(Mail(), 0);
-    EXPECT_THAT(trace, AllOf(HasText("11 ANA O'HARA: Error Conectando"), HasText("STARTTLS")));
+    EXPECT_THAT(
+        trace.simplified(),
+        HasText("Error Conectando al SMTP : el servidor de correo no ofrece cifrar la conexión (STARTTLS), "
+                "que Textos.ini exige (USETLS=S) (STARTTLS not supported.)"));
     EXPECT_FALSE(plain.HeardAPasswordInTheClear());
 }
 
@@ -236,9 +272,54 @@ TEST_P(SlipMailing, AServerThatSaysNothingIsNotAnsweringAndTheGaugeNamesWhoWaits
     EXPECT_TRUE(QTest::qWaitFor([&] { return silent.HasCaller(); }));
     silent.Stop();
     EXPECT_NE(result.get(), 0);
-    EXPECT_THAT(trace,
-                AllOf(HasText("11 ANA O'HARA: Error Conectando al SMTP : El servidor de correo no responde"),
-                      Not(HasText("no aceptó"))));
+    EXPECT_THAT(trace.simplified(),
+                AllOf(HasText("Error Conectando al SMTP : el servidor de correo no responde"),
+                      HasText("por esa falla (2): 11 ANA O'HARA 22 LUIS MUÑOZ"), Not(HasText("no aceptó"))));
+}
+
+// Ana's server takes her whole slip and never answers; the job's clock then passes the limit.
+TEST_P(SlipMailing, ASlipTheServerTookButNeverConfirmedIsNotSentAgainUnasked) {
+    database.Execute("UPDATE bi_emple SET box_mail = 'mudo@example.com' WHERE cod_empl = 11");
+    const TestMailServer server(application.paths);
+    auto result = std::async(std::launch::async, [&] { return Mail(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Taken() == 1; }));
+    clock.Wait(kMailExchangeLimit);
+    EXPECT_NE(result.get(), 0);
+    const auto namesAnaOnly = [](const QString& heading) {
+        return AllOf(HasText(heading), HasText("11 ANA O'HARA"), Not(HasText("LUIS")),
+                     Not(HasText("quedaron sin desprendible")));
+    };
+    const QString unconfirmed =
+        "Entregados sin confirmación (1): el servidor de correo recibió el desprendible entero";
+    EXPECT_THAT(error, namesAnaOnly(unconfirmed));
+    EXPECT_THAT(trace, namesAnaOnly(unconfirmed));
+    EXPECT_EQ(server.Taken(), 2);
+
+    // Repeating the run leaves her out, until the clerk says to send hers again.
+    EXPECT_EQ(Mail(), 0) << error.toStdString();
+    EXPECT_THAT(trace, namesAnaOnly("No se les envió otra vez (1), porque en un envío anterior"));
+    EXPECT_EQ(server.Received().back().envelope, "luis@example.com");
+    EXPECT_EQ(server.Taken(), 3);
+    VariantArray out;
+    ASSERT_EQ(connection->AppServer().ExecRemoteFunction("EntregasSinConfirmar", {order.from, order.to}, out,
+                                                         error),
+              0);
+    EXPECT_EQ(out.at(0).AsString(), "11 ANA O'HARA");
+    ASSERT_EQ(connection->AppServer().ExecRemoteFunction("ReenviarSinConfirmar", {order.from, order.to}, out,
+                                                         error),
+              0);
+    database.Execute("UPDATE bi_emple SET box_mail = 'ana@example.com' WHERE cod_empl = 11");
+    EXPECT_EQ(Mail(), 0) << error.toStdString();
+    EXPECT_EQ(server.Taken(), 5);
+    EXPECT_EQ(server.Received()[3].envelope, "ana@example.com");
+}
+
+TEST_P(SlipMailing, ADatabaseMadeBeforeGetsItsTableOfUnconfirmedSlipsAtLogIn) {
+    database.Execute("DROP TABLE gn_entsc");
+    connection = application.NewConnection();
+    const TestMailServer server(application.paths);
+    EXPECT_EQ(Mail(), 0) << error.toStdString();
+    EXPECT_EQ(database.Value("SELECT COUNT(*) FROM gn_entsc"), 0);
 }
 
 TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {

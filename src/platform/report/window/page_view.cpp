@@ -98,6 +98,10 @@ void PageView::FitWidth() {
     SetZoom(zoom_ * (viewport()->width() - 2 * kGap) / (pages_.Paper.width * Scale()));
 }
 
+void PageView::ShrinkToWidth() {
+    if (pages_.Paper.width * Scale() > viewport()->width() - 2 * kGap) FitWidth();
+}
+
 void PageView::FitPage() {
     const int page = currentPage_;
     FitWidth();

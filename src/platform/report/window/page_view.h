@@ -28,6 +28,8 @@ public:
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
     void FitWidth();
+    // Fits the width when the page is wider than the view.
+    void ShrinkToWidth();
     void FitPage();
     int CurrentPage() const { return currentPage_; }
     void GoTo(int page, double top = 0);

@@ -76,6 +76,12 @@ void PreviewWindow::done(int result) {
     QDialog::done(result);
 }
 
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // However narrow the screen, it opens with the whole width of the page in view.
+    if (!std::exchange(opened_, true)) view_->ShrinkToWidth();
+}
+
 void PreviewWindow::Show(PreparedPages pages) {
     {
         const QSignalBlocker quiet(outline_);

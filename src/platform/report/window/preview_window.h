@@ -21,6 +21,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // preview_window_controls.cpp
     QAction* AddAction(QToolBar* bar, const char* name, const QString& caption, const QKeySequence& key,
@@ -56,6 +59,7 @@ private:
     QAction* pageSetup_ = nullptr;
     QAction* hand_ = nullptr;
     QAction* edit_ = nullptr;
+    bool opened_ = false;
     int foundPage_ = -1;
     int foundItem_ = -1;
 };

@@ -19,6 +19,11 @@ public:
 // Output, also when it fails: what the user must be told even when all goes well, such as that no slip
 // was mailed, or an empty text.
 VariantArray EnviarDesprendibles(const JobContext& job, const VariantArray& in);
+// Input: the first and the last date of a period. Gives, as lines of identification and name, the
+// employees whose slip of that period reached the mail server whole and was never confirmed.
+VariantArray EntregasSinConfirmar(const JobContext& job, const VariantArray& in);
+// Input: the same. Lets the next mailing of that period send those slips again, and names them.
+VariantArray ReenviarSinConfirmar(const JobContext& job, const VariantArray& in);
 // Input: the session's number. Hands over, once, the trace of its last mailing.
 VariantArray DescargarLog(const JobContext& job, const VariantArray& in);
 // Input: table, employee, contract, and day, month and year of the first and of the last date.

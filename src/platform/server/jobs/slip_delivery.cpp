@@ -65,8 +65,9 @@ private:
 
 class MailServer final : public ByMail {
 public:
-    MailServer(const SlipOrder& order, const Mailbox& sender, const MailSettings& settings)
-        : ByMail(order, sender), client_(settings, sender) {}
+    MailServer(const SlipOrder& order, const Mailbox& sender, const MailSettings& settings,
+               const Clock& clock)
+        : ByMail(order, sender), client_(settings, sender, clock) {}
 
 private:
     void Send(const MailMessage& message, const SlipRecipient&) override { client_.Send(message); }
@@ -114,7 +115,7 @@ std::unique_ptr<SlipDelivery> SlipDelivery::For(const JobContext& job, const Sli
         return std::make_unique<Outbox>(order, sender, job);
     }
     sender.RequireComplete(job.user, settings);
-    return std::make_unique<MailServer>(order, sender, settings);
+    return std::make_unique<MailServer>(order, sender, settings, job.clock);
 }
 
 }  // namespace zolmar

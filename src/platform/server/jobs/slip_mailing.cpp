@@ -1,3 +1,4 @@
+#include <QSet>
 #include <future>
 
 #include "platform/data/connection.h"
@@ -17,11 +18,33 @@ using namespace std::chrono_literals;
 // The job's own error names this many; the trace names all.
 constexpr int kFailuresInError = 10;
 constexpr auto kProgressInterval = 1s;
+const QString kUnconfirmedHeading =
+    "Entregados sin confirmación (%1): el servidor de correo recibió el desprendible entero y no confirmó "
+    "que lo entregará. Un nuevo envío de este periodo no se lo manda otra vez, a menos que usted lo pida";
+const QString kHeldBackHeading =
+    "No se les envió otra vez (%1), porque en un envío anterior de este periodo quedaron entregados sin "
+    "confirmación";
 // How often a delivery that takes long is looked at, to tell whose it is once the gauge may move.
 constexpr auto kDeliveryGlance = 50ms;
 
 void ForgetTrace(const JobContext& job, int session) {
     job.Execute("DELETE FROM gn_traza WHERE rmt_ipro = :sesion AND cod_usua = :usuario", {session, job.user});
+}
+
+// Slips that reached the mail server whole but were never confirmed, by company and period.
+const char* const kUnconfirmed =
+    "SELECT cod_empl, nom_empl FROM gn_entsc WHERE cod_empr = :empresa AND fec_desd = :desde AND "
+    "fec_hast = :hasta ORDER BY cod_empl";
+
+QStringList Names(const Answer& rows) {
+    QStringList names;
+    for (int row = 0; row < rows.Count(); ++row)
+        names << FloatToStr(rows.Value(u"cod_empl", row).AsFloat()) + u' ' + rows.Text(u"nom_empl", row);
+    return names;
+}
+
+QString Counted(const QString& heading, const QStringList& names) {
+    return heading.arg(names.size()) + ":\n" + names.join(u'\n');
 }
 
 class Mailing {
@@ -32,18 +55,23 @@ public:
         ForgetTrace(job_, order_.sessionId);
         const auto recipients = Read();
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
-        for (const SlipRecipient& recipient : recipients) Serve(recipient);
+        for (const SlipRecipient& recipient : recipients) {
+            if (!unconfirmedBefore_.contains(recipient.identification)) {
+                Serve(recipient);
+                continue;
+            }
+            heldBack_ << recipient.identification + u' ' + recipient.name;
+            doneRows_ += recipient.rowCount;
+        }
         FinishDelivery();
         if (addressee_) ReportProgress();
         const QString summary = QString("%1 de %2 empleados quedaron sin desprendible")
-                                    .arg(failures_.size())
+                                    .arg(failures_.size() + unsent_.size())
                                     .arg(recipients.size());
         SaveTrace(summary);
         const VariantArray output{delivery_ ? delivery_->Notice() : QString()};
-        if (!failures_.isEmpty())
-            throw FailureWithOutput(summary + ":\n" + failures_.mid(0, kFailuresInError).join(u'\n') +
-                                        (failures_.size() > kFailuresInError ? "\n…" : ""),
-                                    output);
+        if (!failures_.isEmpty() || !unsent_.isEmpty() || !unconfirmed_.isEmpty())
+            throw FailureWithOutput(Told(summary), output);
         return output;
     }
 
@@ -52,12 +80,14 @@ private:
     // the deliveries take and whatever other users change meanwhile.
     std::vector<SlipRecipient> Read() {
         const ReadSnapshot snapshot(job_.server);
+        for (const QString& name : Names(job_.Query(kUnconfirmed, {job_.company, order_.from, order_.to})))
+            unconfirmedBefore_ << name.section(u' ', 0, 0);
         auto recipients = ReadPaySlips(job_, order_);
         if (!recipients.empty()) Prepare();
         return recipients;
     }
 
-    // A failure here is every employee's, and is told for each of them.
+    // A failure here is every employee's, and is told once.
     void Prepare() try {
         stationery_ = {Letterhead::Read(job_),
                        "Comprobante de Nómina",
@@ -98,12 +128,51 @@ private:
             if (progressDue_) ReportProgress();
         const QString who = addressee_->identification + u' ' + addressee_->name;
         doneRows_ += addressee_->rowCount;
+        // Once stopped, every later delivery fails for that one reason, which is told once.
+        const bool stoppedBefore = !stopped_.isEmpty();
         try {
             deliveries_ << who + ": " + receipt_.get();
+        } catch (const UnconfirmedMail& error) {
+            unconfirmed_ << who;
+            RecordUnconfirmed(*addressee_, error.Message());
+            if (!error.serverProblem.isEmpty()) stopped_ = error.serverProblem;
         } catch (const std::exception& error) {
-            if (dynamic_cast<const MailServerError*>(&error)) stopped_ = MessageOf(error);
-            failures_ << who + ": " + MessageOf(error).simplified();
+            const bool stops = dynamic_cast<const MailServerError*>(&error) != nullptr;
+            if (stops && !stoppedBefore) stopped_ = MessageOf(error);
+            if (stops || stoppedBefore)
+                unsent_ << who;
+            else
+                failures_ << who + ": " + MessageOf(error).simplified();
         }
+    }
+
+    // A later run of the same period leaves the employee out unless the user asks otherwise.
+    void RecordUnconfirmed(const SlipRecipient& recipient, const QString& answer) const try {
+        VariantArray row{job_.company, StrToFloat(recipient.identification), order_.from, order_.to};
+        job_.Execute(
+            "DELETE FROM gn_entsc WHERE cod_empr = :empresa AND cod_empl = :empleado AND fec_desd = :desde "
+            "AND fec_hast = :hasta",
+            row);
+        row.insert(row.end(), {recipient.name, job_.user, job_.clock.Now(), answer.left(255)});
+        job_.Execute(
+            "INSERT INTO gn_entsc (cod_empr, cod_empl, fec_desd, fec_hast, nom_empl, cod_usua, fec_envi, des_envi) "
+            "VALUES (:empresa, :empleado, :desde, :hasta, :nombre, :usuario, :fecha, :respuesta)",
+            std::move(row));
+    } catch (const Error&) {
+        // The trace and the job's error still name the employee.
+    }
+
+    // What the user is told at the end: the run's own failure once, then each employee's.
+    QString Told(const QString& summary) const {
+        QStringList told;
+        if (!failures_.isEmpty() || !unsent_.isEmpty()) {
+            told << summary + u':';
+            if (!stopped_.isEmpty()) told << stopped_;
+            told << failures_.mid(0, kFailuresInError);
+            if (failures_.size() > kFailuresInError) told << "…";
+        }
+        if (!unconfirmed_.isEmpty()) told << Counted(kUnconfirmedHeading, unconfirmed_);
+        return told.join(u'\n');
     }
 
     MailAttachment Document(const SlipRecipient& recipient) const {
@@ -142,7 +211,14 @@ private:
 
     void SaveTrace(const QString& summary) {
         QStringList lines;
-        if (!failures_.isEmpty()) lines << summary + u':' << failures_;
+        if (!failures_.isEmpty() || !unsent_.isEmpty()) {
+            lines << summary + u':';
+            if (!stopped_.isEmpty()) lines << stopped_.simplified();
+            lines << failures_;
+            if (!unsent_.isEmpty()) lines << Counted("Sin desprendible por esa falla (%1)", unsent_);
+        }
+        if (!unconfirmed_.isEmpty()) lines << Counted(kUnconfirmedHeading, unconfirmed_);
+        if (!heldBack_.isEmpty()) lines << Counted(kHeldBackHeading, heldBack_);
         if (order_.fullTrace) lines << QString("Entregados: %1").arg(deliveries_.size()) << deliveries_;
         if (lines.isEmpty()) return;
         if (delivery_ && !delivery_->Notice().isEmpty()) lines.prepend(delivery_->Notice());
@@ -163,9 +239,13 @@ private:
     // The delivery under way.
     const SlipRecipient* addressee_ = nullptr;
     std::future<QString> receipt_;
-    QString stopped_;  // why nothing more can be delivered
+    QString stopped_;                  // why nothing more can be delivered
+    QSet<QString> unconfirmedBefore_;  // identifications
     QStringList deliveries_;
     QStringList failures_;
+    QStringList unsent_;       // once stopped
+    QStringList unconfirmed_;  // "entregado sin confirmación"
+    QStringList heldBack_;     // unconfirmed in an earlier run
     int totalRows_ = 0;
     int doneRows_ = 0;
     bool reported_ = false;
@@ -177,6 +257,18 @@ private:
 
 VariantArray EnviarDesprendibles(const JobContext& job, const VariantArray& in) {
     return Mailing(job, SlipOrder::Unpack(in)).Run();
+}
+
+VariantArray EntregasSinConfirmar(const JobContext& job, const VariantArray& in) {
+    if (in.size() != 2) throw Error("Faltan las fechas del periodo");
+    return {Names(job.Query(kUnconfirmed, {job.company, in[0], in[1]})).join(u'\n')};
+}
+
+VariantArray ReenviarSinConfirmar(const JobContext& job, const VariantArray& in) {
+    const VariantArray forgotten = EntregasSinConfirmar(job, in);
+    job.Execute("DELETE FROM gn_entsc WHERE cod_empr = :empresa AND fec_desd = :desde AND fec_hast = :hasta",
+                {job.company, in[0], in[1]});
+    return forgotten;
 }
 
 VariantArray DescargarLog(const JobContext& job, const VariantArray& in) {

@@ -1,6 +1,7 @@
 #include "platform/server/mail/smtp_client.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <QBuffer>
 #include <QUrl>
@@ -12,13 +13,15 @@ namespace {
 
 constexpr int kImplicitTlsPort = 465;
 constexpr long kConnectSeconds = 20;
-constexpr long kMessageSeconds = 120;
+
+bool StartsEncrypted(const MailSettings& settings) {
+    // With both settings on, the connection starts plain and is upgraded, as on port 587.
+    return settings.useSsl && (!settings.useTls || settings.port == kImplicitTlsPort);
+}
 
 QByteArray AddressOf(const MailSettings& settings) {
-    // With both settings on, the connection starts plain and is upgraded, as on port 587.
-    const bool implicitTls = settings.useSsl && (!settings.useTls || settings.port == kImplicitTlsPort);
     QUrl url;
-    url.setScheme(implicitTls ? "smtps" : "smtp");
+    url.setScheme(StartsEncrypted(settings) ? "smtps" : "smtp");
     url.setHost(settings.server);
     if (settings.port != 0) url.setPort(settings.port);
     if (!url.isValid() || url.host().isEmpty())
@@ -31,10 +34,13 @@ std::size_t ReadMail(char* into, std::size_t size, std::size_t count, void* sour
     return std::max<qint64>(0, static_cast<QBuffer*>(source)->read(into, static_cast<qint64>(size * count)));
 }
 
-std::size_t KeepRefusal(char* line, std::size_t size, std::size_t count, void* refusal) {
-    const QByteArray answer(line, static_cast<qsizetype>(size * count));
-    if (answer.startsWith('4') || answer.startsWith('5'))
-        *static_cast<QByteArray*>(refusal) = answer.trimmed();
+std::size_t Listen(char* line, std::size_t size, std::size_t count, void* heard) {
+    const QByteArray answer = QByteArray(line, static_cast<qsizetype>(size * count)).trimmed();
+    auto& said = *static_cast<SmtpClient::Heard*>(heard);
+    if (answer.startsWith('4') || answer.startsWith('5')) said.refusal = answer;
+    // A line of the answer to EHLO: "250-STARTTLS" or, as its last, "250 STARTTLS".
+    if (answer.startsWith("250") && answer.mid(4).compare("STARTTLS", Qt::CaseInsensitive) == 0)
+        said.offersTls = true;
     return size * count;
 }
 
@@ -54,23 +60,64 @@ bool ConcernsTheServer(CURLcode result) {
     }
 }
 
+bool IsTimeout(CURLcode result) {
+    return result == CURLE_OPERATION_TIMEDOUT || result == CURLE_ABORTED_BY_CALLBACK;
+}
+
+// It took the connection and then said nothing, or hung up.
+bool IsSilence(CURLcode result) {
+    return IsTimeout(result) || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
+}
+
+QString CauseOf(CURLcode result, const SmtpClient::Heard& heard, bool demandsTls) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST: return "no se encontró el servidor de correo";
+        case CURLE_COULDNT_CONNECT: return "el servidor de correo no acepta conexiones";
+        case CURLE_LOGIN_DENIED:
+            return "el servidor de correo no aceptó el buzón o la contraseña del usuario";
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "el certificado del servidor de correo no es de confianza";
+        case CURLE_SSL_CONNECT_ERROR: return "no se pudo cifrar la conexión con el servidor de correo";
+        case CURLE_USE_SSL_FAILED:
+            if (heard.offersTls)
+                return "el servidor de correo ofreció cifrar la conexión y luego se negó; no se le envió nada "
+                       "sin cifrar";
+            if (demandsTls)
+                return "el servidor de correo no ofrece cifrar la conexión (STARTTLS), que Textos.ini exige "
+                       "(USETLS=S)";
+            return "el servidor de correo no cifró la conexión";
+        default:
+            return heard.refusal.isEmpty() || IsSilence(result)
+                       ? "el servidor de correo no responde"
+                       : "el servidor de correo no atiende la conexión";
+    }
+}
+
+const Clock& MachineClock() {
+    static const SystemClock clock;
+    return clock;
+}
+
 }  // namespace
 
 SmtpClient::SmtpClient(const MailSettings& settings, const Mailbox& mailbox)
-    : curl_(curl_easy_init(), curl_easy_cleanup) {
+    : SmtpClient(settings, mailbox, MachineClock()) {}
+
+SmtpClient::SmtpClient(const MailSettings& settings, const Mailbox& mailbox, const Clock& clock)
+    : clock_(clock), curl_(curl_easy_init(), curl_easy_cleanup) {
     static_assert(std::tuple_size_v<decltype(problem_)> >= CURL_ERROR_SIZE);
     CURL* curl = curl_.get();
     curl_easy_setopt(curl, CURLOPT_URL, AddressOf(settings).constData());
-    // Whenever the server offers it, the password and the slips travel encrypted.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL,
-                     static_cast<long>(settings.useTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kMessageSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(kMailExchangeLimit.count()));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, PastDeadline);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, problem_.data());
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepRefusal);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &lastRefusal_);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Listen);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &heard_);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadMail);
     if (!mailbox.password.isEmpty()) {
@@ -78,14 +125,16 @@ SmtpClient::SmtpClient(const MailSettings& settings, const Mailbox& mailbox)
         curl_easy_setopt(curl, CURLOPT_PASSWORD, mailbox.password.toUtf8().constData());
     }
 
+    // Once a server has offered STARTTLS, nothing goes in the clear: a refusal to encrypt may be
+    // someone in the path who wants the password. Only one that never offers it gets plain text.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
-    try {
-        Perform();
-    } catch (const MailServerError&) {
-        throw;
-    } catch (const Error& error) {
-        throw MailServerError("Error Conectando al SMTP :\r" + error.Message());
+    CURLcode result = static_cast<CURLcode>(Perform());
+    if (result == CURLE_USE_SSL_FAILED && !heard_.offersTls && !settings.useTls) {
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
+        result = static_cast<CURLcode>(Perform());
     }
+    if (result != CURLE_OK) throw MailServerError(Problem(result, settings.useTls));
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
 }
@@ -103,25 +152,58 @@ void SmtpClient::Send(const MailMessage& message) {
     curl_easy_setopt(curl_.get(), CURLOPT_MAIL_FROM, qPrintable("<" + message.sender + ">"));
     curl_easy_setopt(curl_.get(), CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(curl_.get(), CURLOPT_READDATA, &mail);
-    Perform();
+    const auto result = static_cast<CURLcode>(Perform());
+    if (result == CURLE_OK) return;
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(curl_.get(), CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    if (IsSilence(result) && heard_.refusal.isEmpty() && mail.atEnd() && uploaded >= mail.size())
+        throw UnconfirmedMail(
+            "El servidor de correo recibió el mensaje entero y no confirmó que lo entregará (" +
+                LibraryText(result) + ")",
+            timeoutsInARow_ > 1 ? Problem(result, false) : QString());
+    if (!heard_.refusal.isEmpty() && !ConcernsTheServer(result))
+        throw Error("El servidor de correo no aceptó el mensaje: " + heard_.refusal);
+    if (ConcernsTheServer(result) || timeoutsInARow_ > 1) throw MailServerError(Problem(result, false));
+    throw Error("El servidor de correo no responde (" + LibraryText(result) + ")");
 }
 
-void SmtpClient::Perform() {
-    lastRefusal_.clear();
+int SmtpClient::Perform() {
+    heard_ = {};
+    problem_[0] = 0;
+    deadline_ = clock_.Ticks() + kMailExchangeLimit;
     const CURLcode result = curl_easy_perform(curl_.get());
     // One slow message says little; two in a row mean that every other would wait as long.
-    timeoutsInARow_ = result == CURLE_OPERATION_TIMEDOUT ? timeoutsInARow_ + 1 : 0;
-    if (result == CURLE_OK) return;
-    if (!lastRefusal_.isEmpty()) {
-        if (ConcernsTheServer(result)) throw MailServerError("Error Conectando al SMTP :\r" + lastRefusal_);
-        throw Error("El servidor de correo no aceptó el mensaje: " + lastRefusal_);
-    }
-    const QString reason = problem_[0] ? problem_.data() : curl_easy_strerror(result);
-    if (ConcernsTheServer(result)) throw MailServerError("Error Conectando al SMTP :\r" + reason);
-    // It took the connection and then said nothing, or hung up.
-    const QString silence = "El servidor de correo no responde: " + reason;
-    if (timeoutsInARow_ > 1) throw MailServerError("Error Conectando al SMTP :\r" + silence);
-    throw Error(silence);
+    timeoutsInARow_ = IsTimeout(result) ? timeoutsInARow_ + 1 : 0;
+    if (IsTimeout(result)) Hangup();
+    return result;
+}
+
+// A connection on which the server stopped answering is of no more use, and saying QUIT on it would
+// wait as long again: it is cut, so that libcurl finds it dead and neither reuses it nor takes leave.
+void SmtpClient::Hangup() {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK &&
+        socket != CURL_SOCKET_BAD)
+        shutdown(socket, SHUT_RDWR);
+}
+
+// The cause in words, then what libcurl or the server said.
+QString SmtpClient::Problem(int code, bool demandsTls) const {
+    const auto result = static_cast<CURLcode>(code);
+    return "Error Conectando al SMTP :\r" + CauseOf(result, heard_, demandsTls) + " (" + LibraryText(result) +
+           ")";
+}
+
+// What libcurl or the server said, as they said it.
+QString SmtpClient::LibraryText(int code) const {
+    if (!heard_.refusal.isEmpty()) return heard_.refusal;
+    return problem_[0] ? QString(problem_.data()) : QString(curl_easy_strerror(static_cast<CURLcode>(code)));
+}
+
+// The time allowed is the injected clock's, so that waiting for a silent server can be tested.
+int SmtpClient::PastDeadline(void* client, long long, long long, long long, long long) {
+    const auto& self = *static_cast<const SmtpClient*>(client);
+    return self.clock_.Ticks() >= self.deadline_ ? 1 : 0;
 }
 
 }  // namespace zolmar
