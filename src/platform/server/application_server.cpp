@@ -66,7 +66,7 @@ public:
             company_ = login[4].AsInteger();
             program_ = login[5].AsString();
             try {
-                AddMissingTables(*database);
+                AddWhatIsMissing(*database);
             } catch (const Error&) {
                 // A user who may not make tables still works; what needs the table says it is missing.
             }

@@ -311,8 +311,10 @@ void CreateIndexes(Database& database, const Table& table) {
 
 }  // namespace
 
-void AddMissingTables(Database& database) {
-    // Those that came after the first databases were made.
+void AddWhatIsMissing(Database& database) {
+    // SQLite's collations come with each connection; PostgreSQL's stays in the database.
+    if (database.Kind() == Engine::Postgres) database.Execute(NewDatabaseStatement(Engine::Postgres));
+    // Tables that came after the first databases were made.
     static const QStringList kLater{"gn_entsc"};
     const auto present = database.Query(TableListStatement(database.Kind()));
     QStringList names;

@@ -9,7 +9,8 @@ namespace zolmar {
 // already is refused and left as it is.
 void CreateSchema(Database& database, const std::function<void()>& fill = {});
 
-// Adds to a database made by an earlier version the tables that it lacks.
-void AddMissingTables(Database& database);
+// Adds to a database made by an earlier version the tables and, on PostgreSQL, the collation that it
+// lacks.
+void AddWhatIsMissing(Database& database);
 
 }  // namespace zolmar

@@ -314,12 +314,18 @@ TEST_P(SlipMailing, ASlipTheServerTookButNeverConfirmedIsNotSentAgainUnasked) {
     EXPECT_EQ(server.Received()[3].envelope, "ana@example.com");
 }
 
-TEST_P(SlipMailing, ADatabaseMadeBeforeGetsItsTableOfUnconfirmedSlipsAtLogIn) {
+TEST_P(SlipMailing, ADatabaseMadeBeforeGetsWhatItLacksAtLogIn) {
     database.Execute("DROP TABLE gn_entsc");
+    const bool postgres = GetParam() == Engine::Postgres;
+    const QString collations = "SELECT COUNT(*) FROM pg_collation WHERE collname = 'es-u-ks-level1'";
+    if (postgres) database.Execute("DROP COLLATION \"es-u-ks-level1\"");
     connection = application.NewConnection();
     const TestMailServer server(application.paths);
     EXPECT_EQ(Mail(), 0) << error.toStdString();
     EXPECT_EQ(database.Value("SELECT COUNT(*) FROM gn_entsc"), 0);
+    if (postgres) {
+        EXPECT_EQ(database.Value(collations), 1);
+    }
 }
 
 TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
