@@ -225,6 +225,30 @@ TEST_P(Listings, RowsOfNoLevelCostCentreOrContractMakeALastGroupAndTheTotalsStay
                       HasText("TOTAL NOMINA................ " + Shown(Total().Net()))));
 }
 
+TEST_P(Listings, AContractWithoutAPaymentFormIsListedWhicheverFormsAreTicked) {
+    const QString clerk = QString::number(sample::kClerk);
+    database.Execute("UPDATE nm_contr SET for_pago = NULL WHERE cod_empr = 1 AND cod_empl = " + clerk);
+    // Nobody else in the clerk's cost centre is paid by slip, so his contract alone can show it.
+    ASSERT_EQ(
+        database
+            .Value("SELECT COUNT(*) FROM nm_preno p JOIN nm_contr k ON k.cod_empr = p.cod_empr AND"
+                   " k.cod_empl = p.cod_empl AND k.nro_cont = p.nro_cont WHERE p.cod_empr = 1 AND"
+                   " k.for_pago = 'D' AND p.cod_ccos IN (SELECT cod_ccos FROM nm_preno WHERE cod_empr = 1"
+                   " AND cod_empl = " +
+                   clerk + ")")
+            .AsInteger(),
+        0);
+    Open({});
+    const QString net = Shown(Total("p.cod_empl = " + clerk).Net());
+    const Choices bySlipAlone = [](TFrmRep& form) {
+        for (QCheckBox* box : {form.ChckBxCheques, form.ChckBxEfectivo, form.ChckBxConsigna})
+            box->setChecked(false);
+    };
+    EXPECT_THAT(Print("frxRptRep24", {"ChckBxControl5"}, bySlipAlone),
+                AllOf(HasText(Line(sample::kClerk) + " " + net + " NO ASIGNADO"),
+                      HasText("TOTAL SIN FORMA DE PAGO ....................... " + net)));
+}
+
 TEST_P(Listings, NegativeBalancesShowOnlyWhenAskedFor) {
     // Both fortnights of every loan end 7 short of zero.
     database.Execute(

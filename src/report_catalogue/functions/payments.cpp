@@ -23,6 +23,8 @@ QStringList ChosenPaymentForms(const TDtmNmPreno& data) {
     return forms;
 }
 
+// A centre prints when one of its contracts is paid in a ticked form, or in none: a contract without a
+// form is listed whatever the ticks, under NO ASIGNADO.
 bool Payments::CalImprCcos() {
     QStringList forms = ChosenPaymentForms(data_);
     if (forms.isEmpty()) return false;
@@ -32,7 +34,8 @@ bool Payments::CalImprCcos() {
             "select count (c.cod_empl) AS CONTEO from nm_contr c, %1 b"
             " where c.cod_empr = b.cod_empr and c.cod_empl = b.cod_empl and c.nro_cont = b.nro_cont"
             " and c.cod_empr = :P_COD_EMPR and b.cod_ccos %3"
-            " and b.fec_acum >= :P_FEC_INIC and b.fec_acum <= :P_FEC_FINA and c.FOR_PAGO in (%2)")
+            " and b.fec_acum >= :P_FEC_INIC and b.fec_acum <= :P_FEC_FINA"
+            " and (c.FOR_PAGO in (%2) or COALESCE(TRIM(c.FOR_PAGO), '') = '')")
             .arg(catalogue_.gStTabla, forms.join(", "));
     SClientDataSet& count = data_.QryContrCcosPreno;
     // The rows without a cost centre are a group of their own.
