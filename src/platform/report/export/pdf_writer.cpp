@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QThread>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <qpdf/Pl_Function.hh>
@@ -18,6 +19,8 @@
 #include "platform/report/export/writers.h"
 #include "platform/report/page_painter.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/scope_exit.h"
+#include "platform/runtime/work_ahead.h"
 
 namespace zolmar {
 namespace {
@@ -78,6 +81,7 @@ using namespace std::chrono_literals;
 // they save.
 constexpr int kLeastPagesPerPart = 16;
 constexpr int kMostThreads = 8;
+constexpr int kPartsPerThread = 3;
 // How often the progress is told while the threads paint.
 constexpr auto kProgressGlance = 50ms;
 
@@ -110,83 +114,86 @@ void WriteOnePdf(const PageRun& run, std::span<const int> chosen, QIODevice& out
     PaintEach(run.Pages(), chosen, painter, writer, before);
 }
 
-int PartsFor(const PageRun& run) {
-    const int threads = run.Options().threads > 0 ? run.Options().threads
-                                                  : std::min(QThread::idealThreadCount(), kMostThreads);
-    return std::clamp(static_cast<int>(run.Chosen().size()) / kLeastPagesPerPart, 1, threads);
+int ThreadsFor(const PageRun& run) {
+    return run.Options().threads > 0 ? run.Options().threads
+                                     : std::min(QThread::idealThreadCount(), kMostThreads);
 }
 
-// Each thread paints a run of consecutive pages into a PDF of its own. The caller's thread tells the
-// progress meanwhile, so that a window can show it and be cancelled.
-std::vector<QByteArray> PaintParts(const PageRun& run, int parts) {
+// Pages are added after the first part's own, each with the fonts and pictures of its part; the first
+// part's catalogue, information and metadata stand for the whole. No stream is compressed anew.
+class JoinedPdf {
+public:
+    void Add(QByteArray part) try {
+        parts_.push_back(std::move(part));
+        documents_.push_back(std::make_unique<QPDF>());
+        documents_.back()->processMemoryFile("part", parts_.back().constData(), parts_.back().size());
+        if (documents_.size() == 1) return;
+        QPDFPageDocumentHelper joined(*documents_.front());
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*documents_.back()).getAllPages())
+            joined.addPage(page, false);
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
+
+    void Write(QIODevice& out) try {
+        Pl_Function pipe("pdf", nullptr, [&](const unsigned char* data, std::size_t size) {
+            if (out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size))
+                throw Error("No se pudo escribir el PDF: " + out.errorString());
+        });
+        QPDFWriter writer(*documents_.front());
+        writer.setOutputPipeline(&pipe);
+        writer.setStreamDataMode(qpdf_s_preserve);
+        writer.write();
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
+
+private:
+    [[noreturn]] static void Fail(const std::exception& error) {
+        if (dynamic_cast<const Error*>(&error)) throw;
+        throw Error(QString("No se pudo generar el PDF: ") + error.what());
+    }
+
+    // qpdf reads them where they are.
+    std::deque<QByteArray> parts_;
+    std::vector<std::unique_ptr<QPDF>> documents_;
+};
+
+// Threads paint runs of consecutive pages into PDFs of their own, and this thread joins each as soon
+// as it and those before it are done, telling the progress meanwhile so that a window can show it and
+// be cancelled. There are more parts than threads, so that most of the joining is done while the last
+// ones are painted.
+void WriteInParts(const PageRun& run, int threads, QIODevice& out) {
     const std::span<const int> chosen = run.Chosen();
+    const int parts =
+        std::clamp(static_cast<int>(chosen.size()) / kLeastPagesPerPart, 1, kPartsPerThread * threads);
     std::atomic<int> done = 0;
     std::atomic<bool> stop = false;
-    std::vector<std::future<QByteArray>> painted;
-    const auto paint = [&](std::span<const int> pages) {
+    const auto paint = [&](int part) {
+        const std::size_t first = chosen.size() * part / parts, last = chosen.size() * (part + 1) / parts;
         QByteArray pdf;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        try {
-            WriteOnePdf(run, pages, buffer, [&](int) {
-                if (stop) throw Stopped();
-                ++done;
-            });
-        } catch (...) {
-            stop = true;
-            throw;
-        }
+        WriteOnePdf(run, chosen.subspan(first, last - first), buffer, [&](int) {
+            if (stop) throw Stopped();
+            ++done;
+        });
         return pdf;
     };
     run.Tell(0);
-    for (int part = 0; part < parts; ++part) {
-        const std::size_t first = chosen.size() * part / parts, last = chosen.size() * (part + 1) / parts;
-        painted.push_back(std::async(std::launch::async, paint, chosen.subspan(first, last - first)));
-    }
-    try {
-        for (std::future<QByteArray>& part : painted)
-            while (part.wait_for(kProgressGlance) == std::future_status::timeout) run.Tell(done);
-        run.Tell(done);
-    } catch (...) {
-        stop = true;
-        throw;  // the futures wait for their threads
-    }
-    std::vector<QByteArray> pdfs;
-    std::exception_ptr failure;
-    for (std::future<QByteArray>& part : painted) try {
-            pdfs.push_back(part.get());
-        } catch (const Stopped&) {
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
+    JoinedPdf joined;
+    {
+        WorkAhead<QByteArray> painters(parts, paint, threads, parts);
+        // A failure or a cancel leaves the parts under way unfinished.
+        const ScopeExit stopPainting([&] { stop = true; });
+        for (int part = 0; part < parts; ++part) {
+            std::future<QByteArray> painted = painters.TakeNext();
+            while (painted.wait_for(kProgressGlance) == std::future_status::timeout) run.Tell(done);
+            joined.Add(painted.get());
         }
-    if (failure) std::rethrow_exception(failure);
-    return pdfs;
-}
-
-// The first part's catalogue, information and metadata stand for the whole; the pages of the others
-// are added after its own, each with the fonts and pictures of its part. No stream is compressed anew.
-void JoinPdfs(const std::vector<QByteArray>& parts, QIODevice& out) try {
-    std::vector<std::unique_ptr<QPDF>> documents;
-    for (const QByteArray& part : parts) {
-        documents.push_back(std::make_unique<QPDF>());
-        documents.back()->processMemoryFile("part", part.constData(), part.size());
     }
-    QPDFPageDocumentHelper joined(*documents.front());
-    for (std::size_t part = 1; part < documents.size(); ++part)
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*documents[part]).getAllPages())
-            joined.addPage(page, false);
-    Pl_Function pipe("pdf", nullptr, [&](const unsigned char* data, std::size_t size) {
-        if (out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size))
-            throw Error("No se pudo escribir el PDF: " + out.errorString());
-    });
-    QPDFWriter writer(*documents.front());
-    writer.setOutputPipeline(&pipe);
-    writer.setStreamDataMode(qpdf_s_preserve);
-    writer.write();
-} catch (const Error&) {
-    throw;
-} catch (const std::exception& error) {
-    throw Error(QString("No se pudo generar el PDF: ") + error.what());
+    run.Tell(done);
+    joined.Write(out);
 }
 
 }  // namespace
@@ -202,9 +209,10 @@ void PaintPages(const PageRun& run, QPainter& painter, QPagedPaintDevice& device
 }
 
 void WritePdf(const PageRun& run, QIODevice& out) {
-    const int parts = PartsFor(run);
-    if (parts == 1) return WriteOnePdf(run, run.Chosen(), out, [&](int done) { run.Tell(done); });
-    JoinPdfs(PaintParts(run, parts), out);
+    const int threads = ThreadsFor(run);
+    if (threads > 1 && std::ssize(run.Chosen()) >= 2 * kLeastPagesPerPart)
+        return WriteInParts(run, threads, out);
+    WriteOnePdf(run, run.Chosen(), out, [&](int done) { run.Tell(done); });
 }
 
 }  // namespace zolmar

@@ -1,9 +1,11 @@
+#include <QThread>
 #include <future>
 
 #include "platform/data/connection.h"
 #include "platform/report/export/export.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/formats.h"
+#include "platform/runtime/work_ahead.h"
 #include "platform/server/jobs/jobs.h"
 #include "platform/server/jobs/slip_delivery.h"
 #include "platform/server/jobs/slip_document.h"
@@ -19,6 +21,8 @@ constexpr int kFailuresInError = 10;
 constexpr auto kProgressInterval = 1s;
 // How often a delivery that takes long is looked at, to tell whose it is once the gauge may move.
 constexpr auto kDeliveryGlance = 50ms;
+// Slips are made on up to this many threads, each at most two ahead of the delivery.
+constexpr int kMostSlipMakers = 8;
 
 void ForgetTrace(const JobContext& job, int session) {
     job.Execute("DELETE FROM gn_traza WHERE rmt_ipro = :sesion AND cod_usua = :usuario", {session, job.user});
@@ -32,8 +36,10 @@ public:
         ForgetTrace(job_, order_.sessionId);
         const auto recipients = Read();
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
+        if (stopped_.isEmpty()) MakeSlipsAhead(recipients);
         for (const SlipRecipient& recipient : recipients) Serve(recipient);
         FinishDelivery();
+        makers_.reset();
         if (addressee_) ReportProgress();
         const QString summary = QString("%1 de %2 empleados quedaron sin desprendible")
                                     .arg(failures_.size())
@@ -73,10 +79,21 @@ private:
         stopped_ = error.Message();
     }
 
-    // A slip is made while the one before it waits for the disk or the mail server. The deliveries
-    // still go one at a time, and in order.
+    // Slips are made and protected on threads of their own, the next ones while one waits for the disk
+    // or the mail server. The deliveries still go one at a time, and in order.
+    void MakeSlipsAhead(const std::vector<SlipRecipient>& recipients) {
+        const int threads = std::min(QThread::idealThreadCount(), kMostSlipMakers);
+        makers_ = std::make_unique<WorkAhead<MailAttachment>>(
+            static_cast<int>(recipients.size()),
+            [this, &recipients](int index) {
+                const SlipRecipient& recipient = recipients[index];
+                return recipient.problem.isEmpty() ? Document(recipient) : MailAttachment();
+            },
+            threads, 2 * threads);
+    }
+
     void Serve(const SlipRecipient& recipient) {
-        auto slip = std::async(std::launch::deferred, [this, &recipient] { return Document(recipient); });
+        std::future<MailAttachment> slip = makers_ ? makers_->TakeNext() : std::future<MailAttachment>();
         if (Obstacle(recipient).isEmpty()) slip.wait();
         FinishDelivery();
         addressee_ = &recipient;
@@ -101,7 +118,10 @@ private:
         try {
             deliveries_ << who + ": " + receipt_.get();
         } catch (const std::exception& error) {
-            if (dynamic_cast<const MailServerError*>(&error)) stopped_ = MessageOf(error);
+            if (dynamic_cast<const MailServerError*>(&error)) {
+                stopped_ = MessageOf(error);
+                if (makers_) makers_->Stop();
+            }
             failures_ << who + ": " + MessageOf(error).simplified();
         }
     }
@@ -171,6 +191,8 @@ private:
     bool reported_ = false;
     bool progressDue_ = false;  // the delivery under way is not shown yet
     std::chrono::milliseconds nextReport_{};
+    // Last, so that its threads end before what they read goes.
+    std::unique_ptr<WorkAhead<MailAttachment>> makers_;
 };
 
 }  // namespace
