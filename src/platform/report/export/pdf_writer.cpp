@@ -3,11 +3,11 @@
 
 #include <malloc.h>
 
-#include <QDir>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 #include <QThread>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <qpdf/Pl_Function.hh>
@@ -123,10 +123,10 @@ int ThreadsFor(const PageRun& run) {
 // part's catalogue, information and metadata stand for the whole. No stream is compressed anew.
 class JoinedPdf {
 public:
-    void Add(std::unique_ptr<QTemporaryFile> part) try {
-        documents_.push_back(std::make_unique<QPDF>());
-        documents_.back()->processFile(QFile::encodeName(part->fileName()).constData());
+    void Add(QByteArray part) try {
         parts_.push_back(std::move(part));
+        documents_.push_back(std::make_unique<QPDF>());
+        documents_.back()->processMemoryFile("part", parts_.back().constData(), parts_.back().size());
         if (documents_.size() == 1) return;
         QPDFPageDocumentHelper joined(*documents_.front());
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*documents_.back()).getAllPages())
@@ -154,13 +154,12 @@ private:
         throw Error(QString("No se pudo generar el PDF: ") + error.what());
     }
 
-    // Read until the whole is written.
-    std::vector<std::unique_ptr<QTemporaryFile>> parts_;
+    // qpdf reads them where they are.
+    std::deque<QByteArray> parts_;
     std::vector<std::unique_ptr<QPDF>> documents_;
 };
 
-// Threads paint runs of consecutive pages into PDFs of their own, in temporary files rather than in
-// memory, and this thread joins each as soon
+// Threads paint runs of consecutive pages into PDFs of their own, and this thread joins each as soon
 // as it and those before it are done, telling the progress meanwhile so that a window can show it and
 // be cancelled. There are more parts than threads, so that most of the joining is done while the last
 // ones are painted.
@@ -172,24 +171,23 @@ void WriteInParts(const PageRun& run, int threads, QIODevice& out) {
     std::atomic<bool> stop = false;
     const auto paint = [&](int part) {
         const std::size_t first = chosen.size() * part / parts, last = chosen.size() * (part + 1) / parts;
-        auto pdf = std::make_unique<QTemporaryFile>(QDir::temp().filePath("zolmar-pdf-XXXXXX"));
-        if (!pdf->open()) throw Error("No se pudo usar el archivo temporal del PDF: " + pdf->errorString());
-        WriteOnePdf(run, chosen.subspan(first, last - first), *pdf, [&](int) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        WriteOnePdf(run, chosen.subspan(first, last - first), buffer, [&](int) {
             if (stop) throw Stopped();
             ++done;
         });
-        if (!pdf->flush())
-            throw Error("No se pudo escribir el archivo temporal del PDF: " + pdf->errorString());
         return pdf;
     };
     run.Tell(0);
     JoinedPdf joined;
     {
-        WorkAhead<std::unique_ptr<QTemporaryFile>> painters(parts, paint, threads, parts);
+        WorkAhead<QByteArray> painters(parts, paint, threads, parts);
         // A failure or a cancel leaves the parts under way unfinished.
         const ScopeExit stopPainting([&] { stop = true; });
         for (int part = 0; part < parts; ++part) {
-            auto painted = painters.TakeNext();
+            std::future<QByteArray> painted = painters.TakeNext();
             while (painted.wait_for(kProgressGlance) == std::future_status::timeout) run.Tell(done);
             joined.Add(painted.get());
         }
