@@ -3,9 +3,10 @@
 
 #include <malloc.h>
 
-#include <QBuffer>
+#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 #include <QThread>
 #include <deque>
 #include <future>
@@ -123,8 +124,12 @@ int ThreadsFor(const PageRun& run) {
 // part's catalogue, information and metadata stand for the whole. No stream is compressed anew.
 class JoinedPdf {
 public:
-    void Add(QByteArray part) try {
-        parts_.push_back(std::move(part));
+    // Read whole at once, a part takes less memory than while it was written, and qpdf reads it
+    // three times faster than from its file.
+    void Add(std::unique_ptr<QTemporaryFile> part) try {
+        if (!part->seek(0))
+            throw Error("No se pudo leer el archivo temporal del PDF: " + part->errorString());
+        parts_.push_back(part->readAll());
         documents_.push_back(std::make_unique<QPDF>());
         documents_.back()->processMemoryFile("part", parts_.back().constData(), parts_.back().size());
         if (documents_.size() == 1) return;
@@ -159,7 +164,8 @@ private:
     std::vector<std::unique_ptr<QPDF>> documents_;
 };
 
-// Threads paint runs of consecutive pages into PDFs of their own, and this thread joins each as soon
+// Threads paint runs of consecutive pages into PDFs of their own, in temporary files rather than in
+// memory, and this thread joins each as soon
 // as it and those before it are done, telling the progress meanwhile so that a window can show it and
 // be cancelled. There are more parts than threads, so that most of the joining is done while the last
 // ones are painted.
@@ -171,23 +177,24 @@ void WriteInParts(const PageRun& run, int threads, QIODevice& out) {
     std::atomic<bool> stop = false;
     const auto paint = [&](int part) {
         const std::size_t first = chosen.size() * part / parts, last = chosen.size() * (part + 1) / parts;
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        WriteOnePdf(run, chosen.subspan(first, last - first), buffer, [&](int) {
+        auto pdf = std::make_unique<QTemporaryFile>(QDir::temp().filePath("zolmar-pdf-XXXXXX"));
+        if (!pdf->open()) throw Error("No se pudo usar el archivo temporal del PDF: " + pdf->errorString());
+        WriteOnePdf(run, chosen.subspan(first, last - first), *pdf, [&](int) {
             if (stop) throw Stopped();
             ++done;
         });
+        if (!pdf->flush())
+            throw Error("No se pudo escribir el archivo temporal del PDF: " + pdf->errorString());
         return pdf;
     };
     run.Tell(0);
     JoinedPdf joined;
     {
-        WorkAhead<QByteArray> painters(parts, paint, threads, parts);
+        WorkAhead<std::unique_ptr<QTemporaryFile>> painters(parts, paint, threads, parts);
         // A failure or a cancel leaves the parts under way unfinished.
         const ScopeExit stopPainting([&] { stop = true; });
         for (int part = 0; part < parts; ++part) {
-            std::future<QByteArray> painted = painters.TakeNext();
+            auto painted = painters.TakeNext();
             while (painted.wait_for(kProgressGlance) == std::future_status::timeout) run.Tell(done);
             joined.Add(painted.get());
         }
