@@ -18,9 +18,10 @@ void PrintSlips(benchmark::State& state, const QString& alias, int employees) {
 
     const SClientDataSet& rows = clerk.Data().QryReportes;
     const PreparedPages pages = clerk.module->DtmRfpre->frxRptRep03.Prepare(clerk.clock.Now());
-    const Cost painting = Measure([&] { ExportToBytes(pages, ExportFormat::Pdf); });
+    const Cost painting = Measure([&] { ExportToBytes(pages, ExportFormat::Pdf, {.threads = 1}); });
     state.counters["pages"] = pages.Count();
-    Compare(state, work, RunBare(alias, rows.CommandText(), rows.Params) + painting, 2);
+    state.counters["painting_ms"] = painting.seconds * 1000;
+    Compare(state, work, RunBare(alias, rows.CommandText(), rows.Params) + painting, 0.6);
 }
 
 void Approve(benchmark::State& state, const QString& alias) {
@@ -44,7 +45,8 @@ void Approve(benchmark::State& state, const QString& alias) {
     Compare(state, work, floor, 1.2);
 }
 
-// Writes and encrypts the very pages of the mailing just run; laying them out is not counted.
+// Writes and encrypts the very pages of the mailing just run, one after another; laying them out is
+// not counted.
 Cost WriteProtectedPdfs(Clerk& clerk) {
     const JobContext job{clerk.Screen().Connection().AppServer(), clerk.environment.paths, clerk.clock,
                          clerk.application.Tag};
@@ -69,7 +71,7 @@ void MailSlips(benchmark::State& state, const QString& alias) {
     const qsizetype messages = QDir(clerk.home.filePath("outbox")).entryList(QDir::Files).size();
     if (messages == 0) throw Error("Nothing was mailed");
     state.counters["messages"] = static_cast<double>(messages);
-    Compare(state, work, WriteProtectedPdfs(clerk), 1.5);
+    Compare(state, work, WriteProtectedPdfs(clerk), 0.5);
 }
 
 }  // namespace

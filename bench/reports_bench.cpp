@@ -62,9 +62,11 @@ Cost Produce(Clerk& clerk, const Choice& choice) {
     return cost;
 }
 
-Cost CostOn(const QString& alias, const Choice& choice) {
+// `threads` paint the PDF; 0 is as many as usual.
+Cost CostOn(const QString& alias, const Choice& choice, int threads = 0) {
     Clerk clerk(alias);
     clerk.OpenScreen();
+    clerk.module->DtmRfpre->engine.PaintingThreads = threads;
     if (choice.report.endsWith("_Qvt")) clerk.Screen().gStDigifQVT = "S";
     clerk.Choose(choice.boxes);
     return Produce(clerk, choice);
@@ -82,6 +84,12 @@ void RegisterReports(Samples& samples) {
             state.counters["resident_MB"] = PeakMegabytes();
         });
     }
+    // The longest listing, from the click to the file, beside the same on one painting thread.
+    Register("report/frxRptRpren/threads", [&](benchmark::State& state) {
+        const Choice& listing = kChoices[0];
+        const Cost oneThread = CostOn(samples.Alias(), listing, 1);
+        Compare(state, CostOn(samples.Alias(), listing), oneThread, 0.6);
+    });
 }
 
 }  // namespace zolmar::bench

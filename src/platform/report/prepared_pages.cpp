@@ -122,6 +122,7 @@ PreparedPages::Extent PreparedPages::Keep(const QByteArray& packed) {
 
 QByteArray PreparedPages::Packed(int index) const {
     const Extent extent = extents_.at(index);
+    const std::scoped_lock lock(*reading_);
     const QByteArray packed = store_->seek(extent.offset) ? store_->read(extent.size) : QByteArray();
     if (packed.size() != extent.size) FailCache(*store_);
     return packed;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 #include <memory>
+#include <mutex>
 
 #include "platform/report/layout.h"
 #include "platform/runtime/variant.h"
@@ -45,7 +46,7 @@ public:
     std::vector<QImage> Pictures;
     std::vector<OutlineEntry> Outline;
 
-    // Pages count from 0.
+    // Pages count from 0. Several threads may read pages at once, while none adds any.
     int Count() const { return static_cast<int>(extents_.size()); }
     PreparedPage Page(int index) const;
     void Append(const PreparedPage& page);
@@ -68,6 +69,8 @@ private:
     QByteArray Packed(int index) const;
 
     std::unique_ptr<QIODevice> store_;
+    // Reading moves the store's position.
+    std::unique_ptr<std::mutex> reading_ = std::make_unique<std::mutex>();
     std::vector<Extent> extents_;
 };
 

@@ -101,7 +101,7 @@ void ReportEngine::Print(const Report& report) {
 
 void ReportEngine::Print(const PreparedPages& pages, const std::vector<int>& selection) {
     ProgressWindow window(ParentWindow(), "Imprimiendo...");
-    ExportOptions options{selection, PdfAuthor, PdfSubject, window.Handler()};
+    ExportOptions options{selection, PdfAuthor, PdfSubject, window.Handler(), PaintingThreads};
     if (!environment_.printFolder.isEmpty()) {
         ExportToFile(pages, ExportFormat::Pdf, UnusedPdf(environment_.printFolder, FileNameOf(pages.Title)),
                      options);
@@ -142,8 +142,8 @@ void ReportEngine::Export(const PreparedPages& pages, const ExportFilter& filter
              path->isEmpty() ? FileNameOf(pages.Title) + u'.' + filter.Extension : *path, filter.Extension});
     if (!path) return;
     ProgressWindow window(ParentWindow(), "Exportando...");
-    const QStringList files =
-        ExportToFile(pages, filter.Format, *path, {selection, PdfAuthor, PdfSubject, window.Handler()});
+    const QStringList files = ExportToFile(
+        pages, filter.Format, *path, {selection, PdfAuthor, PdfSubject, window.Handler(), PaintingThreads});
     window.hide();
     if (filter.OpenAfterExport && !environment_.prompts.OpenDocument(files.front()))
         environment_.prompts.Inform("Se guardó " + files.front() + ", pero no hay un programa para abrirlo.");

@@ -32,6 +32,8 @@ public:
     // What a PDF says of itself.
     QString PdfAuthor;
     QString PdfSubject;
+    // The most threads that paint a PDF; 0 is one for each core, up to eight.
+    int PaintingThreads = 0;
     // The nine that the preview offers.
     std::array<ExportFilter, 9> Filters;
     ExportFilter& Filter(ExportFormat format);

@@ -44,6 +44,65 @@ TEST_F(Exports, PdfIsSearchableWithEmbeddedFontsOneLogoAndItsAuthor) {
     EXPECT_EQ(ReadFile(path).count("/FontFile2"), 2);
 }
 
+// What other programs read of a PDF: its information, the text of every page, its fonts and the
+// pictures on each page. Object numbers, subset tags and dates are left out.
+QString ReadBack(const QString& path) {
+    static const QRegularExpression kDate("^(CreationDate|ModDate|File size):.*$",
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression kSubset("^[A-Z]{6}\\+");
+    QString information = RunProgram("pdfinfo", {path});
+    QStringList fonts;
+    for (const QString& line : RunProgram("pdffonts", {path}).split(u'\n').mid(2))
+        fonts
+            << line.left(line.lastIndexOf(QRegularExpression("\\d+ +\\d+ *$"))).remove(kSubset).simplified();
+    fonts.removeDuplicates();
+    fonts.sort();
+    QStringList pictures;
+    for (const QString& line : RunProgram("pdfimages", {"-list", path}).split(u'\n').mid(2)) {
+        QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 12) pictures << (columns.mid(0, 10) + columns.mid(12)).join(u' ');
+    }
+    return information.remove(kDate) + "\n" + PdfText(path) + "\n" + fonts.join(u'\n') + "\n" +
+           pictures.join(u'\n');
+}
+
+// Long enough to be painted in four parts.
+class ParallelPdf : public SampleReport {
+protected:
+    ParallelPdf() {
+        UseListing(655);
+        layout.page = {380.2, 216};
+    }
+};
+
+TEST_F(ParallelPdf, IsTheDocumentThatOneThreadWrites) {
+    PreparedPages pages = Prepare();
+    pages.Title = "Nómina de marzo";
+    const QString one = home.filePath("one.pdf"), four = home.filePath("four.pdf");
+    const auto write = [&](const QString& path, int threads) {
+        ExportToFile(pages, ExportFormat::Pdf, path,
+                     {.author = "Vexora", .subject = "Nómina (marzo)", .threads = threads});
+        RunProgram("qpdf", {"--check", path});
+    };
+    write(one, 1);
+    write(four, 4);
+    const QString read = ReadBack(four);
+    EXPECT_EQ(read, ReadBack(one));
+    EXPECT_THAT(read, testing::AllOf(HasText("Pages:           66"), HasText("Author:          Vexora"),
+                                     HasText("Title:           Nómina de marzo"), HasText("1078 x 612"),
+                                     HasText("Página: 66"), HasText("LiberationSans-Bold")));
+    // Each part brings its own fonts, so this tells that the pages were painted in four parts.
+    EXPECT_EQ(ReadFile(four).count("/FontFile2"), 4 * ReadFile(one).count("/FontFile2"));
+
+    // Told before the threads start and once they are done, if not more often.
+    const ExportOptions cancelled{.progress =
+                                      [calls = 0](int, int) mutable {
+                                          if (++calls == 2) throw Abort();
+                                      },
+                                  .threads = 4};
+    EXPECT_THROW(ExportToBytes(pages, ExportFormat::Pdf, cancelled), Abort);
+}
+
 TEST_F(Exports, XlsxHasTypedCellsInTheReportsColumnsAndNoRepeatedHeads) {
     const QString path = Exported(ExportFormat::Xlsx);
     const QStringList lines = RunPython(R"(

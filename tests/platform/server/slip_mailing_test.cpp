@@ -183,6 +183,33 @@ TEST_P(SlipMailing, BadAddressesStopNobodyElseAndAreAllNamed) {
                              HasText("14 : NO EXISTE")));
 }
 
+// Slips are made several at a time; each must still go to its owner, in order, over one connection.
+TEST_P(SlipMailing, ManySlipsGoInOrderOverOneConnectionEachUnderItsOwnersPassword) {
+    const TestMailServer server(application.paths);
+    std::vector<int> mailed{11, 22};
+    for (int employee = 100; employee < 130; ++employee) {
+        Pay(employee, "C", 1, employee + 0.5);
+        // One unknown employee amid them has no slip.
+        if (employee == 115) continue;
+        database.Execute(
+            "INSERT INTO bi_emple (cod_empr, cod_empl, nom_empl, box_mail) VALUES (1, :e, 'EMPLEADO', :m)",
+            {employee, QString("e%1@example.com").arg(employee)});
+        mailed.push_back(employee);
+    }
+    EXPECT_NE(Mail(), 0);
+    EXPECT_THAT(trace, AllOf(HasText("1 de 32"), HasText("115 : NO EXISTE")));
+    const auto mails = server.Received();
+    ASSERT_EQ(mails.size(), mailed.size());
+    for (std::size_t at = 2; at < mails.size(); ++at) {
+        const QString employee = QString::number(mailed[at]);
+        SCOPED_TRACE(employee.toStdString());
+        EXPECT_EQ(mails[at].envelope, "e" + employee + "@example.com");
+        EXPECT_EQ(mails[at].connection, mails[0].connection);
+        EXPECT_THAT(Opened(mails[at].attachment, employee),
+                    AllOf(HasText("EMPLEADO"), HasText(QString("Neto a Pagar %1,50").arg(mailed[at]))));
+    }
+}
+
 // The cause is said once, in Spanish, with what the library or the server said after it; the
 // employees are named once each.
 TEST_P(SlipMailing, AServerThatIsDownUntrustedOrUnwillingGetsNothingAndIsToldOnce) {

@@ -77,9 +77,13 @@ PageRun::PageRun(const PreparedPages& prepared, const ExportOptions& options)
 void PageRun::ForEach(const std::function<void(int)>& visit) const {
     int done = 0;
     for (const int index : chosen_) {
-        if (options_.progress) options_.progress(done++, static_cast<int>(chosen_.size()));
+        Tell(done++);
         visit(index);
     }
+}
+
+void PageRun::Tell(int done) const {
+    if (options_.progress) options_.progress(done, static_cast<int>(chosen_.size()));
 }
 
 QByteArray ExportToBytes(const PreparedPages& pages, ExportFormat format, const ExportOptions& options) {

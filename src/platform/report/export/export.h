@@ -13,6 +13,8 @@ struct ExportOptions {
     QString author;          // of a PDF
     QString subject;
     ProgressHandler progress;
+    // The most threads that paint a PDF; 0 is one for each core, up to eight.
+    int threads = 0;
 };
 
 // An image format holds one page: the first of those chosen.

@@ -19,6 +19,8 @@ public:
     const std::vector<int>& Chosen() const { return chosen_; }
     // Visits them in order, telling the progress.
     void ForEach(const std::function<void(int index)>& visit) const;
+    // Tells the progress, which may cancel by throwing Abort.
+    void Tell(int done) const;
 
 private:
     const PreparedPages& pages_;

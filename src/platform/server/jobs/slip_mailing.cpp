@@ -1,10 +1,12 @@
 #include <QSet>
+#include <QThread>
 #include <future>
 
 #include "platform/data/connection.h"
 #include "platform/report/export/export.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/formats.h"
+#include "platform/runtime/work_ahead.h"
 #include "platform/server/jobs/jobs.h"
 #include "platform/server/jobs/slip_delivery.h"
 #include "platform/server/jobs/slip_document.h"
@@ -26,6 +28,8 @@ const QString kHeldBackHeading =
     "confirmación";
 // How often a delivery that takes long is looked at, to tell whose it is once the gauge may move.
 constexpr auto kDeliveryGlance = 50ms;
+// Slips are made on up to this many threads, each at most two ahead of the delivery.
+constexpr int kMostSlipMakers = 8;
 
 void ForgetTrace(const JobContext& job, int session) {
     job.Execute("DELETE FROM gn_traza WHERE rmt_ipro = :sesion AND cod_usua = :usuario", {session, job.user});
@@ -55,15 +59,11 @@ public:
         ForgetTrace(job_, order_.sessionId);
         const auto recipients = Read();
         for (const SlipRecipient& recipient : recipients) totalRows_ += recipient.rowCount;
-        for (const SlipRecipient& recipient : recipients) {
-            if (!unconfirmedBefore_.contains(recipient.identification)) {
-                Serve(recipient);
-                continue;
-            }
-            heldBack_ << recipient.identification + u' ' + recipient.name;
-            doneRows_ += recipient.rowCount;
-        }
+        const std::vector<const SlipRecipient*> served = Served(recipients);
+        if (stopped_.isEmpty()) MakeSlipsAhead(served);
+        for (const SlipRecipient* recipient : served) Serve(*recipient);
         FinishDelivery();
+        makers_.reset();
         if (addressee_) ReportProgress();
         const QString summary = QString("%1 de %2 empleados quedaron sin desprendible")
                                     .arg(failures_.size() + unsent_.size())
@@ -103,10 +103,41 @@ private:
         stopped_ = error.Message();
     }
 
-    // A slip is made while the one before it waits for the disk or the mail server. The deliveries
-    // still go one at a time, and in order.
+    // Slips are made and protected on threads of their own, the next ones while one waits for the disk
+    // or the mail server. The deliveries still go one at a time, and in order.
+    void MakeSlipsAhead(const std::vector<const SlipRecipient*>& recipients) {
+        const int threads = std::min(QThread::idealThreadCount(), kMostSlipMakers);
+        makers_ = std::make_unique<WorkAhead<MailAttachment>>(
+            static_cast<int>(recipients.size()),
+            [this, &recipients](int index) {
+                const SlipRecipient& recipient = *recipients[index];
+                return recipient.problem.isEmpty() ? Document(recipient) : MailAttachment();
+            },
+            threads, 2 * threads);
+    }
+
+    // Those whose slip an earlier run left unconfirmed go again only when the user said so.
+    std::vector<const SlipRecipient*> Served(const std::vector<SlipRecipient>& recipients) {
+        std::vector<const SlipRecipient*> served;
+        for (const SlipRecipient& recipient : recipients) {
+            if (!unconfirmedBefore_.contains(recipient.identification)) {
+                served.push_back(&recipient);
+                continue;
+            }
+            heldBack_ << recipient.identification + u' ' + recipient.name;
+            doneRows_ += recipient.rowCount;
+        }
+        return served;
+    }
+
+    // Every later delivery fails for that one reason, and no more slips are made for them.
+    void Stop(const QString& reason) {
+        stopped_ = reason;
+        if (makers_) makers_->Stop();
+    }
+
     void Serve(const SlipRecipient& recipient) {
-        auto slip = std::async(std::launch::deferred, [this, &recipient] { return Document(recipient); });
+        std::future<MailAttachment> slip = makers_ ? makers_->TakeNext() : std::future<MailAttachment>();
         if (Obstacle(recipient).isEmpty()) slip.wait();
         FinishDelivery();
         addressee_ = &recipient;
@@ -135,10 +166,10 @@ private:
         } catch (const UnconfirmedMail& error) {
             unconfirmed_ << who;
             RecordUnconfirmed(*addressee_, error.Message());
-            if (!error.serverProblem.isEmpty()) stopped_ = error.serverProblem;
+            if (!error.serverProblem.isEmpty()) Stop(error.serverProblem);
         } catch (const std::exception& error) {
             const bool stops = dynamic_cast<const MailServerError*>(&error) != nullptr;
-            if (stops && !stoppedBefore) stopped_ = MessageOf(error);
+            if (stops && !stoppedBefore) Stop(MessageOf(error));
             if (stops || stoppedBefore)
                 unsent_ << who;
             else
@@ -251,6 +282,8 @@ private:
     bool reported_ = false;
     bool progressDue_ = false;  // the delivery under way is not shown yet
     std::chrono::milliseconds nextReport_{};
+    // Last, so that its threads end before what they read goes.
+    std::unique_ptr<WorkAhead<MailAttachment>> makers_;
 };
 
 }  // namespace
