@@ -164,11 +164,10 @@ private:
     std::vector<std::unique_ptr<QPDF>> documents_;
 };
 
-// Threads paint runs of consecutive pages into PDFs of their own, in temporary files rather than in
-// memory, and this thread joins each as soon
-// as it and those before it are done, telling the progress meanwhile so that a window can show it and
-// be cancelled. There are more parts than threads, so that most of the joining is done while the last
-// ones are painted.
+// Threads paint runs of consecutive pages into PDFs of their own, kept in temporary files until they
+// are joined, and this thread joins each as soon as it and those before it are done, telling the
+// progress meanwhile so that a window can show it and be cancelled. There are more parts than threads,
+// so that most of the joining is done while the last ones are painted.
 void WriteInParts(const PageRun& run, int threads, QIODevice& out) {
     const std::span<const int> chosen = run.Chosen();
     const int parts =
