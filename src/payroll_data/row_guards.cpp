@@ -65,8 +65,11 @@ void RowGuards::QryNmPrenoAfterEdit() {
     Stamp("M");
 }
 
+// This runs inside the post's transaction, which holds the periods as they are read here.
 void RowGuards::QryNmPrenoBeforePost() {
     if (IsOwnRecord()) throw Error(kNotPermitted);
+    HoldPeriods();
+    const ScopeExit forget([this] { ForgetSelection(); });
     SClientDataSet& row = data_.QryNmPreno;
     // Asked afresh, for a row must not be posted to a contract that another user has just removed.
     RequeryForContract(data_.QryNmContr, row, true);

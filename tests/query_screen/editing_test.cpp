@@ -248,6 +248,31 @@ TEST_P(Editing, ACorrectionOvertakenByAnotherUsersIsRefusedAndKeptOnScreen) {
     EXPECT_EQ(Text("DBEval_acum"), "1800");
 }
 
+TEST_P(Editing, NoPeriodClosesBetweenAPostsCheckAndItsWrite) {
+    if (GetParam() == Engine::Sqlite)
+        GTEST_SKIP() << "SQLite's writer holds the whole file from the post's start";
+    Load();
+    GoTo(kPaidInCash);
+    Database other(database.Alias());
+    other.Execute("SET lock_timeout = '100ms'");
+    // Another clerk closes the periods once the row's rules have found its own open.
+    bool closed = false;
+    const SClientDataSet::Event rules = Rows().BeforePost;
+    Rows().BeforePost = [&](SClientDataSet& rows) {
+        rules(rows);
+        try {
+            closed = other.Execute("UPDATE nm_perio SET blo_nove = 'S' WHERE cod_empr = 1") > 0;
+        } catch (const Error&) {
+        }
+    };
+    Enter("DBEval_acum", "1500");
+    QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+    Rows().BeforePost = rules;
+    EXPECT_FALSE(closed) << "the close waits for the post";
+    EXPECT_EQ(Stored("val_acum"), 1500);
+    EXPECT_GT(other.Execute("UPDATE nm_perio SET blo_nove = 'S' WHERE cod_empr = 1"), 0) << "and then closes";
+}
+
 TEST_P(Editing, APostRefusesALevelThatTheRowsTreeLacks) {
     // A level of a second tree, under the same number as one of the first.
     database.Execute(

@@ -42,14 +42,21 @@ void SClientDataSet::BeginEditing(DataSetState state, VariantArray values) {
 void SClientDataSet::Post() {
     Notify(DataEvent::UpdateRecord);
     if (!Editing()) throw Error(objectName() + ": el registro no está en edición");
-    Raise(BeforePost);
-    RequireValues();
-    if (!ProviderName.isEmpty()) {
+    if (ProviderName.isEmpty()) {
+        Raise(BeforePost);
+        RequireValues();
+    } else {
+        // The row's rules check their controls inside the transaction that writes it, so that nothing
+        // another user does between the check and the write escapes them.
+        Transaction transaction(*RemoteServer);
+        Raise(BeforePost);
+        RequireValues();
         const RowChange change = DescribeChange(state_ == DataSetState::Insert ? RowChange::Kind::Insert
                                                                                : RowChange::Kind::Update);
         if (!change.values.empty())
             for (const auto& [column, value] : Apply(change))
                 if (const Field* field = FindField(column)) edit_[field->index_] = value;
+        transaction.Commit();
     }
     StoreEdit();
     Raise(AfterPost);
