@@ -52,7 +52,7 @@ void PageFlow::FinishPage() {
     column_ = 0;
     y_ = bottom_;
     Furnish(PageItem::Role::PageFooter, furniture_.pageBottom);
-    pages_.Append(page_);
+    pages_.Append(std::move(page_));
     page_.clear();
 }
 

@@ -44,10 +44,10 @@ void PagePainter::Paint(QPainter& painter, const PreparedPage& page, double dots
     painter.scale(dotsPerMillimetre / kUnit, dotsPerMillimetre / kUnit);
     // Fills go first, so that none covers half of a neighbour's frame.
     for (const PageItem& item : page)
-        if (const QRgb fill = pages_.Styles[item.style].fill) PaintFill(painter, InUnits(item.box), fill);
+        if (const QRgb fill = styles_[item.style].fill) PaintFill(painter, InUnits(item.box), fill);
     for (const PageItem& item : page) {
-        const ViewStyle& style = pages_.Styles[item.style];
-        if (item.picture >= 0) painter.drawImage(InUnits(item.box), pages_.Pictures[item.picture]);
+        const ViewStyle& style = styles_[item.style];
+        if (item.picture >= 0) painter.drawImage(InUnits(item.box), pictures_[item.picture]);
         if (style.frame) PaintFrame(painter, InUnits(item.box), style);
         if (!item.text.isEmpty()) PaintText(painter, item);
     }
@@ -55,7 +55,7 @@ void PagePainter::Paint(QPainter& painter, const PreparedPage& page, double dots
 }
 
 void PagePainter::PaintText(QPainter& painter, const PageItem& item) {
-    const ViewStyle& style = pages_.Styles[item.style];
+    const ViewStyle& style = styles_[item.style];
     UsePen(painter, style.color, painter.pen().widthF());
     const QList<QStringView> lines = LinesOf(item.text);
     double baseline = FirstLineTop(item.box, style, lines.size()) + Ascent(style);

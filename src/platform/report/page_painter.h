@@ -8,7 +8,10 @@ namespace zolmar {
 
 class PagePainter {
 public:
-    explicit PagePainter(const PreparedPages& pages) : pages_(pages) {}
+    explicit PagePainter(const PreparedPages& pages) : PagePainter(pages.Styles, pages.Pictures) {}
+    // Of pages whose items name these styles and pictures.
+    PagePainter(const std::vector<ViewStyle>& styles, const std::vector<QImage>& pictures)
+        : styles_(styles), pictures_(pictures) {}
 
     // The paper's corner is the painter's origin.
     void Paint(QPainter& painter, const PreparedPage& page, double dotsPerMillimetre);
@@ -16,7 +19,8 @@ public:
 private:
     void PaintText(QPainter& painter, const PageItem& item);
 
-    const PreparedPages& pages_;
+    const std::vector<ViewStyle>& styles_;
+    const std::vector<QImage>& pictures_;
     Typesetter typesetter_;
 };
 

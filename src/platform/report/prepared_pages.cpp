@@ -93,7 +93,9 @@ PreparedPage PreparedPages::Page(int index) const {
     return page;
 }
 
-void PreparedPages::Append(const PreparedPage& page) {
+void PreparedPages::Append(PreparedPage page) {
+    ++count_;
+    if (sink_) return sink_(*this, std::move(page));
     extents_.push_back(Keep(Pack(page)));
 }
 
@@ -121,6 +123,8 @@ PreparedPages::Extent PreparedPages::Keep(const QByteArray& packed) {
 }
 
 QByteArray PreparedPages::Packed(int index) const {
+    if (index >= std::ssize(extents_))
+        throw Error(QString("La página %1 del reporte ya no se puede leer").arg(index + 1));
     const Extent extent = extents_.at(index);
     const std::scoped_lock lock(*reading_);
     const QByteArray packed = store_->seek(extent.offset) ? store_->read(extent.size) : QByteArray();

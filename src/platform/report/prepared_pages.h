@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -27,6 +28,10 @@ struct PageItem {
 
 using PreparedPage = std::vector<PageItem>;
 
+class PreparedPages;
+// Takes each page as it is finished, in place of the pages that would keep it.
+using PageSink = std::function<void(const PreparedPages& pages, PreparedPage page)>;
+
 struct OutlineEntry {
     QString text;
     int page = 0;
@@ -47,9 +52,11 @@ public:
     std::vector<OutlineEntry> Outline;
 
     // Pages count from 0. Several threads may read pages at once, while none adds any.
-    int Count() const { return static_cast<int>(extents_.size()); }
+    int Count() const { return count_; }
     PreparedPage Page(int index) const;
-    void Append(const PreparedPage& page);
+    void Append(PreparedPage page);
+    // The pages appended from now on go to `sink` and are not kept: they can't be read back.
+    void HandOnTo(PageSink sink) { sink_ = std::move(sink); }
     void Replace(int index, const PreparedPage& page);
     // Its place in Styles, where it is added if new.
     int StyleIndex(const ViewStyle& style);
@@ -72,6 +79,8 @@ private:
     // Reading moves the store's position.
     std::unique_ptr<std::mutex> reading_ = std::make_unique<std::mutex>();
     std::vector<Extent> extents_;
+    PageSink sink_;
+    int count_ = 0;
 };
 
 }  // namespace zolmar

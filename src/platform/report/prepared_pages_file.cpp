@@ -87,6 +87,7 @@ PreparedPages PreparedPages::LoadFromFile(const QString& path) try {
         if (pages.Pictures.emplace_back(QImage::fromData(ReadRecord(in), "PNG")).isNull()) FailDamaged();
     for (int page = 0; page < description["pages"].toInt(); ++page) {
         pages.extents_.push_back(pages.Keep(ReadRecord(in)));
+        ++pages.count_;
         pages.Page(page);  // fails now, rather than while it is being shown
     }
     if (pages.Count() == 0) FailDamaged();

@@ -67,11 +67,13 @@ SClientDataSet* Report::MasterDataSet() const {
     return &DataSetNamed(band->dataSet);
 }
 
-PreparedPages Report::Prepare(DateTime now, const ProgressHandler& progress, const SuitePaths& paths) const {
+PreparedPages Report::Prepare(DateTime now, const ProgressHandler& progress, const SuitePaths& paths,
+                              const PageSink& sink) const {
     const DataSetHold hold(DataSets);
     QHash<QString, Variant> store;
     const auto runPass = [&](bool final) {
         PreparedPages pages(UseFileCache);
+        if (final) pages.HandOnTo(sink);
         RewindMaster(*this);
         ReportPass(*this, {now, final, store, progress, paths}, pages).Run();
         return pages;

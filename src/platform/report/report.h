@@ -63,8 +63,9 @@ public:
     SClientDataSet* MasterDataSet() const;
 
     // `now` is what [Date] and [Time] print. The datasets' connection holds a read snapshot meanwhile.
+    // With a sink, the pages that are kept go to it as they are finished.
     PreparedPages Prepare(DateTime now, const ProgressHandler& progress = {},
-                          const SuitePaths& paths = SuitePaths()) const;
+                          const SuitePaths& paths = SuitePaths(), const PageSink& sink = {}) const;
 
     // A design file holds the layout. A missing one is no error and gives false; a damaged one is an
     // Error. Either leaves the report as it was.

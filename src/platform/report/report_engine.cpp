@@ -77,14 +77,14 @@ ExportFilter& ReportEngine::Filter(ExportFormat format) {
     return *std::ranges::find(Filters, format, &ExportFilter::Format);
 }
 
-PreparedPages ReportEngine::Prepare(const Report& report) {
+PreparedPages ReportEngine::Prepare(const Report& report, const PageSink& sink) {
     const DateTime now = environment_.clock.Now();
     if (!report.Definition.showsProgress) {
         const WaitCursor cursor;
-        return report.Prepare(now, {}, environment_.paths);
+        return report.Prepare(now, {}, environment_.paths, sink);
     }
     ProgressWindow window(ParentWindow(), "Preparando el reporte...");
-    return report.Prepare(now, window.Handler(), environment_.paths);
+    return report.Prepare(now, window.Handler(), environment_.paths, sink);
 }
 
 void ReportEngine::ShowReport(const Report& report) {
@@ -96,7 +96,11 @@ void ReportEngine::DesignReport(Report& report) {
 }
 
 void ReportEngine::Print(const Report& report) {
-    Print(Prepare(report));
+    if (environment_.printFolder.isEmpty() || PaintingThreads == 1) return Print(Prepare(report));
+    StreamedPdf pdf({.author = PdfAuthor, .subject = PdfSubject, .threads = PaintingThreads});
+    const PreparedPages pages = Prepare(report, pdf.Sink());
+    ProgressWindow window(ParentWindow(), "Imprimiendo...");
+    pdf.Write(UnusedPdf(environment_.printFolder, FileNameOf(pages.Title)), window.Handler());
 }
 
 void ReportEngine::Print(const PreparedPages& pages, const std::vector<int>& selection) {

@@ -38,10 +38,12 @@ public:
     std::array<ExportFilter, 9> Filters;
     ExportFilter& Filter(ExportFormat format);
 
-    PreparedPages Prepare(const Report& report);
+    // With a sink, the pages go to it as they are finished.
+    PreparedPages Prepare(const Report& report, const PageSink& sink = {});
     // Modal; the dialog is named "FrmPreview".
     void ShowReport(const Report& report);
-    // To the environment's print folder when it has one, else through the print dialog.
+    // To the environment's print folder when it has one, painted while it is laid out, else through
+    // the print dialog.
     void Print(const Report& report);
     void Export(const Report& report, const ExportFilter& filter);
     // Modal; the dialog is named "frxDesigner1". Saving changes the report and writes its DesignFile.

@@ -103,6 +103,49 @@ TEST_F(ParallelPdf, IsTheDocumentThatOneThreadWrites) {
     EXPECT_THROW(ExportToBytes(pages, ExportFormat::Pdf, cancelled), Abort);
 }
 
+// Long enough that a part is painted while the later pages are still laid out.
+class PrintedWhileLaidOut : public SampleReport {
+protected:
+    PrintedWhileLaidOut() {
+        UseListing(4100);
+        engine.PdfAuthor = "Vexora";
+        qputenv("TMPDIR", temporary.path().toUtf8());
+    }
+    ~PrintedWhileLaidOut() override { qunsetenv("TMPDIR"); }
+
+    // The print folder's file of the `copy`th job.
+    QString Printed(int threads, const QString& copy = {}) {
+        engine.PaintingThreads = threads;
+        engine.Print(report);
+        return environment.printFolder + "/frxRptSample" + copy + ".pdf";
+    }
+
+    QTemporaryDir temporary;
+};
+
+TEST_F(PrintedWhileLaidOut, IsTheDocumentThatOneThreadWritesAndLeavesNothingBehind) {
+    const QString one = Printed(1), three = Printed(3, "-2");
+    RunProgram("qpdf", {"--check", three});
+    const QString read = ReadBack(three);
+    EXPECT_EQ(read, ReadBack(one));
+    EXPECT_THAT(read, testing::AllOf(HasText("Pages:           304"), HasText("Author:          Vexora"),
+                                     HasText("Página: 304"), HasText("$ 4.100.924,50")));
+    // Each part brings its own fonts: one part while laying out, then the last pages on three threads.
+    EXPECT_EQ(ReadFile(three).count("/FontFile2"), 4 * ReadFile(one).count("/FontFile2"));
+    EXPECT_THAT(QDir(temporary.path()).entryList(QDir::Files), testing::IsEmpty());
+}
+
+TEST_F(PrintedWhileLaidOut, FailingAfterPartsWerePaintedWritesNothing) {
+    UseScript([](OpenScript& script) {
+        script.BeforePrint("Total", [&script] {
+            if (script.Value("cod_empl").AsInteger() == 3500) throw Error("El reporte falló");
+        });
+    });
+    EXPECT_THAT([&] { Printed(3); }, FailsWith("El reporte falló"));
+    EXPECT_FALSE(QFile::exists(environment.printFolder));
+    EXPECT_THAT(QDir(temporary.path()).entryList(QDir::Files), testing::IsEmpty());
+}
+
 TEST_F(Exports, XlsxHasTypedCellsInTheReportsColumnsAndNoRepeatedHeads) {
     const QString path = Exported(ExportFormat::Xlsx);
     const QStringList lines = RunPython(R"(

@@ -25,4 +25,25 @@ QByteArray ExportToBytes(const PreparedPages& pages, ExportFormat format, const 
 QStringList ExportToFile(const PreparedPages& pages, ExportFormat format, const QString& path,
                          const ExportOptions& options = {});
 
+// A PDF that is painted on several threads while its pages are still being laid out: its Sink takes
+// the pages of a report as they are finished, and Write paints what is left and writes the file, or
+// nothing when it fails or is cancelled. It is the same document as that of the pages exported at once.
+class StreamedPdf {
+public:
+    // Of the options, the pages and the progress are not used.
+    explicit StreamedPdf(ExportOptions options);
+    ~StreamedPdf();
+    StreamedPdf(const StreamedPdf&) = delete;
+    StreamedPdf& operator=(const StreamedPdf&) = delete;
+
+    // Fails as soon as a part painted so far fails. It holds on to this object.
+    PageSink Sink();
+    // The progress counts the pages painted; it may cancel by throwing Abort.
+    void Write(const QString& path, const ProgressHandler& progress);
+
+private:
+    struct Making;
+    std::unique_ptr<Making> making_;
+};
+
 }  // namespace zolmar
