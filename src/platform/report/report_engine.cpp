@@ -97,10 +97,13 @@ void ReportEngine::DesignReport(Report& report) {
 
 void ReportEngine::Print(const Report& report) {
     if (environment_.printFolder.isEmpty() || PaintingThreads == 1) return Print(Prepare(report));
-    StreamedPdf pdf({.author = PdfAuthor, .subject = PdfSubject, .threads = PaintingThreads});
-    const PreparedPages pages = Prepare(report, pdf.Sink());
+    auto pdf = std::make_unique<StreamedPdf>(
+        ExportOptions{.author = PdfAuthor, .subject = PdfSubject, .threads = PaintingThreads});
+    const PreparedPages pages = Prepare(report, pdf->Sink());
     ProgressWindow window(ParentWindow(), "Imprimiendo...");
-    pdf.Write(UnusedPdf(environment_.printFolder, FileNameOf(pages.Title)), window.Handler());
+    pdf->Write(UnusedPdf(environment_.printFolder, FileNameOf(pages.Title)), window.Handler());
+    // Freeing the pieces of a long PDF takes a while, which nobody needs to wait for.
+    freeing_ = std::async(std::launch::async, [pdf = std::move(pdf)]() mutable { pdf.reset(); });
 }
 
 void ReportEngine::Print(const PreparedPages& pages, const std::vector<int>& selection) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <future>
 
 #include "platform/report/export/export.h"
 #include "platform/report/report.h"
@@ -64,6 +65,8 @@ private:
     QWidget* ParentWindow() const;
 
     Environment& environment_;
+    // What is left of the last PDF, freed meanwhile; waited for before the next one is freed.
+    std::future<void> freeing_;
 };
 
 }  // namespace zolmar

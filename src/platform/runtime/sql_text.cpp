@@ -1,6 +1,7 @@
 #include "platform/runtime/sql_text.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "platform/runtime/text.h"
 
@@ -8,6 +9,8 @@ namespace zolmar::sql_text {
 namespace {
 
 constexpr QChar kBlot = u'\1';
+// Every whole number below this is exactly a double.
+constexpr double kWholeFloats = 9'007'199'254'740'992.0;
 
 enum class Hide { Literals, LiteralsAndComments };
 
@@ -146,8 +149,13 @@ QString Literal(const Variant& value) {
         case Variant::Type::Null: return "NULL";
         case Variant::Type::Boolean:
         case Variant::Type::Integer: return QString::number(value.AsInt64());
-        case Variant::Type::Float:
-            return QString::number(value.AsFloat(), 'f', QLocale::FloatingPointShortest);
+        case Variant::Type::Float: {
+            // A whole number is the most common key, and far quicker to write as one.
+            const double number = value.AsFloat();
+            if (number != 0 && std::trunc(number) == number && std::abs(number) < kWholeFloats)
+                return QString::number(static_cast<qint64>(number));
+            return QString::number(number, 'f', QLocale::FloatingPointShortest);
+        }
         case Variant::Type::DateTime:
             return "TO_DATE('" + value.AsDateTime().ToIso() + "', 'YYYY-MM-DD HH24:MI:SS')";
         default: return Quote(value.AsString());

@@ -14,6 +14,20 @@ TEST(SqlText, LiteralsAreNeverSearchedOrChanged) {
     EXPECT_EQ(ReplaceFirst("'a = ''B''' or a = 'B'", "a = 'B'", "x"), "'a = ''B''' or x");
 }
 
+TEST(SqlText, ANumberIsWrittenInFullAndExactly) {
+    const std::pair<double, QString> cases[] = {
+        {1, "1"},
+        {-73'000'000'001, "-73000000001"},
+        {0.5, "0.5"},
+        {-0.0, "0"},
+        {1e20, "100000000000000000000"},
+        {9'007'199'254'740'993.0, "9007199254740992"},
+        {1234.25e-9, "0.00000123425"},
+    };
+    for (const auto& [number, written] : cases) EXPECT_EQ(Literal(number), written) << number;
+    EXPECT_EQ(Literal(qint64{42}), "42");
+}
+
 TEST(SqlText, SplitCutsAtWholeWordsOutsideBrackets) {
     EXPECT_EQ(Split("STANDARD = 'A AND B' and (x = 1 AND y = 2) AND FERNANDEZ", "AND"),
               (QStringList{"STANDARD = 'A AND B'", "(x = 1 AND y = 2)", "FERNANDEZ"}));
