@@ -326,19 +326,13 @@ struct StreamedPdf::Making {
             });
         }
         handed = true;
-        // The next batch starts with what this one knows.
-        batch = std::make_unique<Batch>();
-        batch->title = handing.title;
-        batch->paper = handing.paper;
-        batch->styles = handing.styles;
-        batch->pictures = handing.pictures;
     }
 
     const ExportOptions options;
     const int threads;
     std::deque<std::unique_ptr<Batch>> painting;  // outlives the painters
     PdfParts parts;
-    std::unique_ptr<Batch> batch;
+    std::unique_ptr<Batch> batch;  // the pages not yet handed to a painter, if any
     int taken = 0;
     bool handed = false;
 };
