@@ -28,6 +28,13 @@ struct RowChange {
     std::vector<ColumnValue> expected;
 };
 
+// A question that a dataset asks: its provider, statement and parameters.
+struct LookUp {
+    QString provider;
+    QString statement;
+    ParamList params;
+};
+
 enum class TransactionKind {
     // Other writers wait for its end.
     Writing,
@@ -53,6 +60,9 @@ public:
     // Until its end, reads see one state of the database and repeated look-ups are answered from memory.
     virtual void BeginSnapshot() = 0;
     virtual void EndSnapshot() noexcept = 0;
+    // Inside a snapshot: questions likely to be asked soon, which the server may read meanwhile.
+    // They are answered as any other when asked. False when it reads nothing ahead, here or ever.
+    virtual bool Foresee(const std::vector<LookUp>& /*lookUps*/) noexcept { return false; }
 
     virtual void Set_Appserver(const QString& protocol, const QString& server) = 0;
     // login: alias, user, password, user type, company, program, address, protocol, "N". 1 is failure.

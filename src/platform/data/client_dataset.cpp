@@ -1,6 +1,7 @@
 // The dataset's statement, fields, opening and observers.
 #include "platform/data/client_dataset.h"
 
+#include "platform/data/look_ahead.h"
 #include "platform/data/row_filter.h"
 #include "platform/data/row_index.h"
 #include "platform/runtime/errors.h"
@@ -77,6 +78,7 @@ void SClientDataSet::Load() {
         rows_ = ownRows_ = NoRowsOf(fields_);
     } else {
         if (!RemoteServer) throw Error(objectName() + ": no hay conexión con el servidor");
+        if (RemoteServer->lookAhead) RemoteServer->lookAhead->Saw(*this);
         rows_ = RemoteServer->AppServer().GetRecords(ProviderName, statement_, Params);
     }
     if (!declaredFields_) AdoptFields(*rows_);

@@ -8,6 +8,8 @@
 
 namespace zolmar {
 
+class LookAhead;
+
 // Makes the server's side of one new connection; it is called on the thread that connects.
 using ServerFactory = std::function<std::unique_ptr<AppServer>()>;
 
@@ -22,6 +24,9 @@ public:
     QString ServerGUIDNet;
     QString ServerNameNet;
     QString PublicKeyToken;
+
+    // While a report walks its rows: what watches the look-ups asked meanwhile.
+    LookAhead* lookAhead = nullptr;
 
     // Runs after each connect, to log in. When it throws, the connection stays closed.
     std::function<void(zolmar::AppServer&)> AfterConnect;

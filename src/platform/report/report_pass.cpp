@@ -1,6 +1,7 @@
 #include "platform/report/report_pass.h"
 
 #include "platform/data/client_dataset.h"
+#include "platform/data/look_ahead.h"
 #include "platform/runtime/formats.h"
 
 namespace zolmar {
@@ -116,6 +117,8 @@ void ReportPass::CompileView(BandState& state, std::size_t index) {
 }
 
 void ReportPass::PrintRows() {
+    std::optional<LookAhead> lookAhead;
+    if (scope_.Master()) lookAhead.emplace(*scope_.Master());
     const int rows = scope_.Master() ? scope_.Master()->RecordCount() : 1;
     for (int row = 0; row < rows; ++row) {
         if (occasion_.progress) occasion_.progress(row, rows);

@@ -37,11 +37,19 @@ public:
 
     std::shared_ptr<const RowSet> GetRecords(const QString& provider, const QString& statement,
                                              const ParamList& params) override {
-        Database& database = Data();
-        const QString text = ProviderStatement(provider, statement);
-        VariantArray values;
-        for (const QString& name : database.ParametersOf(text)) values.push_back(ValueOf(name, params));
-        return database.Query(text, values);
+        const auto [text, values] = QuestionOf({provider, statement, params});
+        return Data().Query(text, values);
+    }
+
+    bool Foresee(const std::vector<LookUp>& lookUps) noexcept override try {
+        if (!Data().Foresees()) return false;
+        std::vector<Database::Question> questions;
+        questions.reserve(lookUps.size());
+        for (const LookUp& lookUp : lookUps) questions.push_back(QuestionOf(lookUp));
+        return Data().Foresee(questions);
+    } catch (const std::exception&) {
+        // What is not foreseen is asked when it comes.
+        return false;
     }
 
     std::vector<ColumnValue> ApplyUpdate(const RowChange& change) override {
@@ -134,6 +142,13 @@ public:
     }
 
 private:
+    Database::Question QuestionOf(const LookUp& lookUp) {
+        QString text = ProviderStatement(lookUp.provider, lookUp.statement);
+        VariantArray values;
+        for (const QString& name : Data().ParametersOf(text)) values.push_back(ValueOf(name, lookUp.params));
+        return {std::move(text), std::move(values)};
+    }
+
     Database& Data() const {
         if (!database_) throw Error("No se ha iniciado sesión en el servidor");
         return *database_;

@@ -1,5 +1,6 @@
 #include "platform/server/database.h"
 
+#include <QRegularExpression>
 #include <atomic>
 
 #include "platform/runtime/errors.h"
@@ -27,10 +28,20 @@ QString AnswerKey(const QString& statement, const VariantArray& values) {
     return key;
 }
 
+// Another connection's transaction began at another moment, and a question of the time or of chance
+// would be answered otherwise there.
+bool ReadsTheClock(const QString& statement) {
+    static const QRegularExpression kVolatile(
+        R"(\b(CURRENT_\w+|LOCALTIME\w*|NOW|SYSDATE|\w*TIMESTAMP|CLOCK_\w+|RANDOM|NEXTVAL|SETVAL|GEN_\w+)\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    return kVolatile.match(statement).hasMatch();
+}
+
 }  // namespace
 
 Database::Database(const QString& alias, OpenMode mode)
-    : driver_(IsPostgresAlias(alias) ? OpenPostgres(alias) : OpenSqlite(alias, mode)),
+    : alias_(alias),
+      driver_(IsPostgresAlias(alias) ? OpenPostgres(alias) : OpenSqlite(alias, mode)),
       statements_(kMostStatements),
       answers_(kMostAnswerCost) {}
 
@@ -77,16 +88,52 @@ std::shared_ptr<const RowSet> Database::QueryInSnapshot(const QString& statement
                                                         const VariantArray& values) {
     const QString key = AnswerKey(statement, values);
     if (const auto* known = answers_.object(key)) return *known;
-    if (!snapshotOpen_) {
-        Revive();
-        driver_->Command(BeginSnapshotCommand(Kind()));
-        snapshotOpen_ = true;
-    }
-    const std::shared_ptr<const RowSet> rows = Run(statement, values);
+    OpenSnapshot();
+    std::shared_ptr<const RowSet> rows = foresight_ ? foresight_->Take(key) : nullptr;
+    if (!rows) rows = Run(statement, values);
     if (rows->rowCount <= kMostRowsRemembered)
         answers_.insert(key, new std::shared_ptr(rows),
                         std::ssize(rows->columns) * (rows->rowCount + kColumnCost));
     return rows;
+}
+
+void Database::OpenSnapshot() {
+    if (snapshotOpen_) return;
+    Revive();
+    driver_->Command(BeginSnapshotCommand(Kind()));
+    snapshotOpen_ = true;
+}
+
+void Database::JoinSnapshot(const QByteArray& snapshot) {
+    Revive();
+    driver_->Command(BeginSnapshotCommand(Kind()));
+    snapshotOpen_ = true;
+    ++snapshots_;
+    driver_->Command("SET TRANSACTION SNAPSHOT " + sql_text::Literal(QString(snapshot)).toUtf8());
+}
+
+// SQLite answers at once, and another of its connections would not see this one's snapshot.
+bool Database::Foresee(const std::vector<Question>& questions) noexcept try {
+    if (!Foresees()) return false;
+    std::vector<Foresight::Question> unknown;
+    for (const Question& question : questions) {
+        QString key = AnswerKey(question.statement, question.values);
+        if (!answers_.contains(key) && !ReadsTheClock(question.statement))
+            unknown.push_back({std::move(key), question.statement, question.values});
+    }
+    if (unknown.empty()) return true;
+    if (!foresight_) {
+        OpenSnapshot();
+        const auto exported = Run("SELECT pg_export_snapshot()", {});
+        foresight_ =
+            std::make_unique<Foresight>(alias_, exported->columns.at(0).Value(0).AsString().toUtf8());
+    }
+    foresight_->Add(std::move(unknown));
+    return true;
+} catch (const std::exception&) {
+    // Then every question is asked as it comes.
+    foresightFailed_ = true;
+    return false;
 }
 
 int Database::Execute(const QString& statement, const VariantArray& values) {
@@ -124,6 +171,8 @@ void Database::EndSnapshot() noexcept {
 
 void Database::CloseSnapshot() noexcept {
     if (!std::exchange(snapshotOpen_, false)) return;
+    foresight_.reset();
+    foresightFailed_ = false;
     answers_.clear();
     TryCommand("ROLLBACK");
 }

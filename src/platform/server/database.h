@@ -7,6 +7,7 @@
 
 #include "platform/data/app_server.h"
 #include "platform/server/drivers/driver.h"
+#include "platform/server/foresight.h"
 
 namespace zolmar {
 
@@ -44,10 +45,26 @@ public:
     void BeginSnapshot() { ++snapshots_; }
     void EndSnapshot() noexcept;
 
+    // Inside a snapshot: questions that will likely be asked soon. Where each is a trip to the server,
+    // other connections that see the snapshot's state read them meanwhile. Asked later, they are
+    // answered as any other; what is never asked costs only the server's work.
+    struct Question {
+        QString statement;
+        VariantArray values;
+    };
+    // False when nothing is read ahead in this snapshot.
+    bool Foresee(const std::vector<Question>& questions) noexcept;
+    // Whether Foresee can be of use in this snapshot.
+    bool Foresees() const {
+        return Kind() == Engine::Postgres && snapshots_ > 0 && transactions_ == 0 && !foresightFailed_;
+    }
+
     // Of all connections of this process: how many queries and changes have reached a database.
     static qint64 StatementCount();
 
 private:
+    friend class Foresight;
+
     struct Statement {
         std::unique_ptr<DriverStatement> prepared;
         QStringList parameters;
@@ -56,17 +73,23 @@ private:
     Statement& Prepared(const QString& statement);
     std::shared_ptr<RowSet> Run(const QString& statement, const VariantArray& values, int* changed = nullptr);
     std::shared_ptr<const RowSet> QueryInSnapshot(const QString& statement, const VariantArray& values);
+    void OpenSnapshot();
+    // For a reader of foreseen questions: takes up the snapshot that another connection exported.
+    void JoinSnapshot(const QByteArray& snapshot);
     void Revive();
     void CloseSnapshot() noexcept;
     void TryCommand(const QByteArray& command) noexcept;
     QByteArray Savepoint() const;
 
+    const QString alias_;
     std::unique_ptr<Driver> driver_;
     QCache<QString, Statement> statements_;
     QCache<QString, std::shared_ptr<const RowSet>> answers_;
     int transactions_ = 0;
     int snapshots_ = 0;
     bool snapshotOpen_ = false;
+    std::unique_ptr<Foresight> foresight_;
+    bool foresightFailed_ = false;
 };
 
 }  // namespace zolmar

@@ -73,6 +73,49 @@ TEST_P(ApplicationServer, ASnapshotSeesOneStateAndAsksEachQuestionOnce) {
     EXPECT_EQ(Ask(name), "OTRA");
 }
 
+// Another clerk changes every contract once the snapshot has begun; the contracts are then foreseen.
+// Their answers are the snapshot's, and on a server a trip away they are read meanwhile, so that
+// asking them sends nothing more. A change of the clerk's own ends the snapshot and what it foresaw.
+TEST_P(ApplicationServer, ForeseenQuestionsAreAnsweredAsTheSnapshotSeesThem) {
+    constexpr int kContracts = 40;
+    database.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont) SELECT 1, i, 'ANTES' FROM n");
+    const QString contract = "SELECT TRIM(nro_cont) FROM nm_contr WHERE cod_empr = 1 AND cod_empl = :e";
+    const auto byEmployee = [&](int employee) { return ParamList{{"e", FieldType::Float, employee}}; };
+
+    const auto foresee = [&](const QString& statement, int exported) {
+        std::vector<LookUp> lookUps;
+        for (int employee = 2; employee <= kContracts; ++employee)
+            lookUps.push_back({"DtsPTemporal", statement, byEmployee(employee)});
+        const qint64 before = Database::StatementCount();
+        connection->AppServer().Foresee(lookUps);
+        if (GetParam() != Engine::Postgres) return;
+        // Once all are read: the snapshot's export, then one statement for each.
+        const qint64 all = before + exported + kContracts - 1;
+        QDeadlineTimer patience(std::chrono::seconds(30));
+        while (Database::StatementCount() < all && !patience.hasExpired()) QTest::qWait(5);
+        ASSERT_EQ(Database::StatementCount(), all);
+    };
+
+    const ReadSnapshot snapshot(*connection);
+    EXPECT_EQ(Ask(contract, byEmployee(1)), "ANTES");
+    database.Execute("UPDATE nm_contr SET nro_cont = 'DESPUES'");
+    foresee(contract, 1);
+    const qint64 read = Database::StatementCount();
+    for (int employee = 2; employee <= kContracts; ++employee)
+        EXPECT_EQ(Ask(contract, byEmployee(employee)), "ANTES") << employee;
+    EXPECT_EQ(Database::StatementCount(), read + (GetParam() == Engine::Postgres ? 0 : kContracts - 1));
+
+    const QString again = contract + " AND 1 = 1";
+    foresee(again, 0);
+    VariantArray out;
+    QString error;
+    ASSERT_EQ(connection->AppServer().EjecutarSQL({"UPDATE gn_empre SET nom_empr = 'OTRA'"}, out, error), 0);
+    for (int employee = 2; employee <= kContracts; ++employee)
+        EXPECT_EQ(Ask(again, byEmployee(employee)), "DESPUES") << employee;
+}
+
 TEST_P(ApplicationServer, AFailedStatementDoesNotSpoilItsTransaction) {
     VariantArray out;
     QString error;

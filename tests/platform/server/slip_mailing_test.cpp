@@ -6,6 +6,7 @@
 #include "platform/server/jobs/jobs.h"
 #include "platform/server/jobs/slip_order.h"
 #include "platform/server/mail/smtp_client.h"
+#include "support/forwarding_server.h"
 #include "support/mail_server.h"
 #include "support/matchers.h"
 #include "support/programs.h"
@@ -97,10 +98,10 @@ TEST_P(SlipMailing, EachGetsOnlyTheirOwnRowsUnderTheirOwnPassword) {
 }
 
 // The server of a connection, where another clerk posts a change after each question.
-class BusyServer final : public AppServer {
+class BusyServer final : public ForwardingServer {
 public:
     BusyServer(AppServer& server, std::function<void()> change)
-        : server_(server), change_(std::move(change)) {}
+        : ForwardingServer(server), change_(std::move(change)) {}
 
     std::shared_ptr<const RowSet> GetRecords(const QString& provider, const QString& statement,
                                              const ParamList& params) override {
@@ -108,37 +109,8 @@ public:
         change_();
         return rows;
     }
-    std::vector<ColumnValue> ApplyUpdate(const RowChange& change) override {
-        return server_.ApplyUpdate(change);
-    }
-    void StartTransaction(TransactionKind kind) override { server_.StartTransaction(kind); }
-    void Commit() override { server_.Commit(); }
-    void Rollback() noexcept override { server_.Rollback(); }
-    void BeginSnapshot() override { server_.BeginSnapshot(); }
-    void EndSnapshot() noexcept override { server_.EndSnapshot(); }
-    void Set_Appserver(const QString& protocol, const QString& server) override {
-        server_.Set_Appserver(protocol, server);
-    }
-    int ProgramLogin(const VariantArray& login, VariantArray& out, QString& error) override {
-        return server_.ProgramLogin(login, out, error);
-    }
-    int EjecutarSQL(const VariantArray& in, VariantArray& out, QString& error) override {
-        return server_.EjecutarSQL(in, out, error);
-    }
-    DateTime BuscarFechaServidor() override { return server_.BuscarFechaServidor(); }
-    void BuscarPathProgramaArreglo(const VariantArray& programs, const QString& credentials,
-                                   const QString& userType, const QString& userCode,
-                                   VariantArray& answer) override {
-        server_.BuscarPathProgramaArreglo(programs, credentials, userType, userCode, answer);
-    }
-    int Generic(const VariantArray& in, VariantArray& out) override { return server_.Generic(in, out); }
-    int ExecRemoteFunction(const QString& name, const VariantArray& in, VariantArray& out,
-                           QString& error) override {
-        return server_.ExecRemoteFunction(name, in, out, error);
-    }
 
 private:
-    AppServer& server_;
     std::function<void()> change_;
 };
 
