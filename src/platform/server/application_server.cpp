@@ -45,7 +45,15 @@ public:
         if (!Data().Foresees()) return false;
         std::vector<Database::Question> questions;
         questions.reserve(lookUps.size());
-        for (const LookUp& lookUp : lookUps) questions.push_back(QuestionOf(lookUp));
+        // The look-ups share a few statements, and their texts.
+        QHash<const QChar*, QStringList> parameters;
+        for (const LookUp& lookUp : lookUps) {
+            QString text = ProviderStatement(lookUp.provider, lookUp.statement);
+            auto names = parameters.find(text.constData());
+            if (names == parameters.end())
+                names = parameters.insert(text.constData(), Data().ParametersOf(text));
+            questions.push_back({std::move(text), ValuesOf(*names, lookUp.params)});
+        }
         return Data().Foresee(questions);
     } catch (const std::exception&) {
         // What is not foreseen is asked when it comes.
@@ -144,9 +152,15 @@ public:
 private:
     Database::Question QuestionOf(const LookUp& lookUp) {
         QString text = ProviderStatement(lookUp.provider, lookUp.statement);
-        VariantArray values;
-        for (const QString& name : Data().ParametersOf(text)) values.push_back(ValueOf(name, lookUp.params));
+        VariantArray values = ValuesOf(Data().ParametersOf(text), lookUp.params);
         return {std::move(text), std::move(values)};
+    }
+
+    VariantArray ValuesOf(const QStringList& names, const ParamList& params) const {
+        VariantArray values;
+        values.reserve(names.size());
+        for (const QString& name : names) values.push_back(ValueOf(name, params));
+        return values;
     }
 
     Database& Data() const {

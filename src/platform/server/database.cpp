@@ -116,10 +116,17 @@ void Database::JoinSnapshot(const QByteArray& snapshot) {
 bool Database::Foresee(const std::vector<Question>& questions) noexcept try {
     if (!Foresees()) return false;
     std::vector<Foresight::Question> unknown;
+    // The questions share a few statements, and their texts.
+    QHash<const QChar*, bool> clockless;
     for (const Question& question : questions) {
+        const auto known = clockless.constFind(question.statement.constData());
+        const bool foreseeable =
+            known != clockless.cend()
+                ? *known
+                : *clockless.insert(question.statement.constData(), !ReadsTheClock(question.statement));
+        if (!foreseeable) continue;
         QString key = AnswerKey(question.statement, question.values);
-        if (!answers_.contains(key) && !ReadsTheClock(question.statement))
-            unknown.push_back({std::move(key), question.statement, question.values});
+        if (!answers_.contains(key)) unknown.push_back({std::move(key), question.statement, question.values});
     }
     if (unknown.empty()) return true;
     if (!foresight_) {
