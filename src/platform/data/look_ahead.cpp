@@ -66,9 +66,8 @@ void LookAhead::Saw(const SClientDataSet& lookUp) noexcept try {
 
     std::vector<LookUp> lookUps;
     const VariantArray values = ValuesOf(lookUp.Params);
-    const QString& key = lookUp.CommandText();
+    const std::pair key{lookUp.ProviderName, lookUp.CommandText()};
     if (auto known = patterns_.find(key); known != patterns_.end()) {
-        if (known->lookUp.provider != lookUp.ProviderName) return;
         const bool followed = Follows(*known);
         Learn(*known, row, values);
         // Newly understood: it is foreseen as far as the others are.

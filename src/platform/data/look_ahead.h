@@ -58,8 +58,8 @@ private:
 
     SClientDataSet& master_;
     bool watching_ = false;
-    bool blind_ = false;                // nothing more is foreseen
-    QHash<QString, Pattern> patterns_;  // by statement
+    bool blind_ = false;                                    // nothing more is foreseen
+    QHash<std::pair<QString, QString>, Pattern> patterns_;  // by provider and statement
     int lastRow_ = -1;
     int foreseenTo_ = -1;  // the last row foreseen
     int renewAt_ = 0;      // the row at which to foresee farther

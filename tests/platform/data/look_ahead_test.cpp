@@ -14,8 +14,8 @@ public:
 
     bool Foresee(const std::vector<LookUp>& lookUps) noexcept override {
         for (const LookUp& lookUp : lookUps)
-            foreseen.push_back(lookUp.statement + " " + lookUp.params[0].value.AsString() + " " +
-                               lookUp.params[1].value.AsString());
+            foreseen.push_back(lookUp.provider + " " + lookUp.statement + " " +
+                               lookUp.params[0].value.AsString() + " " + lookUp.params[1].value.AsString());
         server_.Foresee(lookUps);
         return true;
     }
@@ -32,8 +32,8 @@ struct LookAheadTest : BareTest {
         watched.AfterConnect = [](AppServer&) {};
     }
 
-    SClientDataSet Query(const QString& statement) {
-        return SClientDataSet({.name = "Q", .provider = "DtsPTemporal", .statement = statement}, &watched);
+    SClientDataSet Query(const QString& statement, const QString& provider = "DtsPTemporal") {
+        return SClientDataSet({.name = "Q", .provider = provider, .statement = statement}, &watched);
     }
 
     Watcher* watcher = nullptr;
@@ -52,6 +52,8 @@ TEST_P(LookAheadTest, ForeseesTheRowsAheadOfWhatFollowsTheRowAndAnswersThemAsAsk
     master.Open();
     const QString byGroup = "SELECT nom_conc FROM nm_conce WHERE cod_empr = :empr AND cod_conc = :conc";
     SClientDataSet named = Query(byGroup);
+    // The same statement through another provider is a look-up of its own.
+    SClientDataSet alsoNamed = Query(byGroup, "DtsPEmpresa");
     const QString byTwice = "SELECT COUNT(*) FROM nm_conce WHERE cod_empr = :empr AND cod_conc <= :twice";
     SClientDataSet counted = Query(byTwice);
 
@@ -59,16 +61,22 @@ TEST_P(LookAheadTest, ForeseesTheRowsAheadOfWhatFollowsTheRowAndAnswersThemAsAsk
     for (int row = 0; row < master.RecordCount(); ++row) {
         master.MoveTo(row);
         const int group = master["grupo"].AsInteger();
-        named.Reopen({1, group});
-        EXPECT_EQ(named["nom_conc"].AsString(), "C" + QString::number(group)) << row;
+        for (SClientDataSet* lookUp : {&alsoNamed, &named}) {
+            lookUp->Reopen({1, group});
+            EXPECT_EQ((*lookUp)["nom_conc"].AsString(), "C" + QString::number(group)) << row;
+        }
         // Twice the row's code is none of its fields: it is never foreseen.
         counted.Reopen({1, 2 * master["cod_conc"].AsInteger()});
         EXPECT_EQ(counted.Fields()[0]->AsInteger(), std::min(12, 2 * master["cod_conc"].AsInteger()));
     }
-    // Learnt at the first two groups, then each group ahead once, in the master's order.
-    QStringList expected;
-    for (int group = 2; group <= 6; ++group) expected << byGroup + " 1 " + QString::number(group);
-    EXPECT_EQ(watcher->foreseen, expected);
+    // Each learnt at the first two groups, then each group ahead once, in the master's order.
+    for (const QString provider : {"DtsPEmpresa", "DtsPTemporal"}) {
+        QStringList expected;
+        for (int group = 2; group <= 6; ++group)
+            expected << provider + " " + byGroup + " 1 " + QString::number(group);
+        EXPECT_EQ(watcher->foreseen.filter(provider + " "), expected) << provider.toStdString();
+    }
+    EXPECT_EQ(watcher->foreseen.size(), 10);
 }
 
 }  // namespace
