@@ -35,6 +35,7 @@ bool Same(const std::optional<Variant>& converted, const Variant& value) {
 
 VariantArray ValuesOf(const ParamList& params) {
     VariantArray values;
+    values.reserve(params.Count());
     for (const Param& param : params) values.push_back(param.value);
     return values;
 }
@@ -127,18 +128,31 @@ bool LookAhead::Follows(const Pattern& pattern) {
 }
 
 void LookAhead::ForeseeFrom(int row, std::vector<LookUp>& lookUps) {
-    for (Pattern& pattern : patterns_) CountPassed(pattern, row);
-    const bool anyFollows = std::ranges::any_of(patterns_.cbegin(), patterns_.cend(), &LookAhead::Follows);
-    if (!anyFollows) return;
-    // Row by row, as the report will ask them; farther once half of them are behind.
+    std::vector<Pattern*> following;
+    std::vector<const Field*> sourceFields;
+    for (Pattern& pattern : patterns_) {
+        CountPassed(pattern, row);
+        if (!Follows(pattern)) continue;
+        following.push_back(&pattern);
+        for (const Sources& sources : pattern.sources)
+            if (!sources.constant) sourceFields.push_back(master_.Fields()[sources.fields.front()].get());
+    }
+    if (following.empty()) return;
+    // Row by row, as the report will ask them; farther once half of them are behind. A row whose
+    // fields that the look-ups take are those of the row before asks what that row asked.
     const int last = master_.RecordCount() - 1;
     std::size_t count = lookUps.size();
     int ahead = std::max(row, foreseenTo_);
     renewAt_ = -1;
+    VariantArray before;
     while (ahead < last && count < kQuestionsAhead) {
         ++ahead;
-        for (Pattern& pattern : patterns_)
-            if (Follows(pattern)) Add(pattern, ahead, lookUps);
+        VariantArray taken;
+        taken.reserve(sourceFields.size());
+        for (const Field* field : sourceFields) taken.push_back(master_.ValueAt(ahead, *field));
+        if (taken == before && !before.empty()) continue;
+        before = std::move(taken);
+        for (Pattern* pattern : following) Add(*pattern, ahead, lookUps);
         count = lookUps.size();
         if (renewAt_ < 0 && count >= kQuestionsAhead / 2) renewAt_ = ahead;
     }
