@@ -19,19 +19,17 @@ void Step(const QString& failure, Work work) {
 
 }  // namespace
 
-void PaySlipQueries::AbrirQuerysDesprendible() {
+void PaySlipQueries::AbrirQuerysDesprendible(bool again) {
     const SClientDataSet& row = data_.QryReportes;
     const int company = data_.Company();
-    const auto contract = [&] {
-        return VariantArray{company, row["cod_empl"].AsFloat(), row["nro_cont"].AsString()};
-    };
-    Step("Problemas al abrir NmCuent 0 ", [&] { data_.QryNmCuent.Reopen(contract()); });
-    Step("Problemas al abrir NmCuent 1 ", [&] { data_.QryNmCuent2.Reopen(contract()); });
+    const VariantArray contract{company, row["cod_empl"].AsFloat(), row["nro_cont"].AsString()};
+    Step("Problemas al abrir NmCuent 0 ", [&] { ReConsultarQry(data_.QryNmCuent, contract, again); });
+    Step("Problemas al abrir NmCuent 1 ", [&] { ReConsultarQry(data_.QryNmCuent2, contract, again); });
     Step("Problemas al abrir NmEntid 2 ", [&] { ReConsultarQry(data_.QryNmEntid, {company}); });
     Step("Problemas al abrir NmSucur 3 ", [&] { ReConsultarQry(data_.QryNmSucur, {company}); });
     Step("Problemas al abrir Entid 4 ", [&] { ReConsultarQry(data_.QryNmEntid2, {company}); });
     try {
-        ReConsultarQry(data_.QryBiEmple, {company, row["cod_empl"].AsFloat()}, true);
+        ReConsultarQry(data_.QryBiEmple, {company, row["cod_empl"].AsFloat()}, again);
     } catch (const std::exception&) {
         throw Error("Problemas al abrir empleados");
     }

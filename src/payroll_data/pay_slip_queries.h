@@ -11,8 +11,9 @@ class PaySlipQueries {
 public:
     explicit PaySlipQueries(TDtmNmPreno& data) : data_(data) {}
 
-    // Brings accounts, entities, branches and the employee to the current row of QryReportes.
-    void AbrirQuerysDesprendible();
+    // Brings accounts, entities, branches and the employee to the current row of QryReportes. Unless
+    // `again`, a look-up already open on the same contract keeps its answer, as ReConsultarQry does.
+    void AbrirQuerysDesprendible(bool again = true);
     // The contract's position as code and name; empty when there is no such contract.
     QString BuscarCargo(int company, double employee, const QString& contract);
     // The remark of a withholding row, from "RTE" on; empty for any other concept.

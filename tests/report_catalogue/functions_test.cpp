@@ -1,3 +1,4 @@
+#include "payroll_data/look_up_expiry.h"
 #include "report_catalogue/catalogue_fixture.h"
 
 namespace zolmar::vexora {
@@ -99,10 +100,31 @@ TEST_P(ScriptFunctions, ConceptNamesTheEntityInForce) {
                  {1, {2026, 5, 1}, "SALUD ANTERIOR"}};
     for (const auto& [row, since, name] : cases) {
         database.Execute("UPDATE nm_cuent SET fec_inic = :desde", {since});
+        // As a report does when it begins: within one, a contract's accounts are read once.
+        ExpireLookUps(data);
         rows.MoveTo(row);
         EXPECT_EQ(Call("CalNomConc", {"QryNmPreno", true}), name);
     }
     EXPECT_EQ(Call("CalNomConc", {"QryNmPreno", false}), "SALUD");
+}
+
+// Within a report a contract's accounts are read once, so the entity must follow the row's contract.
+TEST_P(ScriptFunctions, ConceptNamesTheEntityOfEachRowsContract) {
+    Insert("NM_CUENT", "RMT_CUEN, COD_EMPL, NRO_CONT, TIP_ENTI, COD_ENTI, COD_SUCU, FEC_INIC, ANT_ENTI",
+           {{4, kLuis, "1", "AFP", 1, 0, DateTime(2020, 1, 1), ""}});
+    Add({.code = kPension, .contract = "1"});
+    Add({.code = kPension});
+    Add({.code = kPension, .employee = kLuis, .contract = "1"});
+    OpenRows();
+    ExpireLookUps(data);
+    QStringList names;
+    for (const int row : {0, 1, 2, 1, 0, 2}) {
+        rows.MoveTo(row);
+        names << rows["nro_cont"].AsString().trimmed() + ' ' + Call("CalNomConcTerc", {"QryReportes", true});
+    }
+    EXPECT_EQ(names.join(u'|'),
+              "1 PENSIÓN|2 PENSIÓN FONDO VIEJO|1 PENSIÓN FONDO NUEVO|2 PENSIÓN FONDO VIEJO|1 PENSIÓN|"
+              "1 PENSIÓN FONDO NUEVO");
 }
 
 TEST_P(ScriptFunctions, ThirdPartyFollowsTheAnswerAndTheFlag) {

@@ -82,12 +82,20 @@ void SClientDataSet::Load() {
         rows_ = RemoteServer->AppServer().GetRecords(ProviderName, statement_, Params);
     }
     if (!declaredFields_) AdoptFields(*rows_);
+    // A dataset reopened on the same statement gets the same columns, and finds its fields where they were.
+    const bool mapped =
+        !mappedColumns_.empty() &&
+        std::ranges::equal(mappedColumns_, rows_->columns,
+                           [](const QString& name, const Column& column) { return name == column.Name(); });
+    if (!mapped) mappedColumns_.clear();
     for (const auto& field : fields_) {
         if (field->Is(FieldDef::Calculated)) continue;
-        field->column_ = declaredFields_ ? rows_->IndexOf(field->FieldName()) : field->index_;
+        if (!mapped) field->column_ = declaredFields_ ? rows_->IndexOf(field->FieldName()) : field->index_;
         if (field->column_ < 0)
             throw Error(objectName() + ": la consulta no trae el campo '" + field->FieldName() + "'");
     }
+    if (!mapped)
+        for (const Column& column : rows_->columns) mappedColumns_.push_back(column.Name());
     RebuildView();
 }
 
@@ -123,6 +131,7 @@ void SClientDataSet::EmptyDataSet() {
     Cancel();
     rows_ = ownRows_ = NoRowsOf(fields_);
     for (const auto& field : fields_) field->column_ = field->index_;
+    mappedColumns_.clear();
     deleted_.clear();
     RebuildView();
     ShowRows(0);
@@ -146,6 +155,7 @@ void SClientDataSet::AdoptFields(const RowSet& rows) {
 void SClientDataSet::SetFields(std::vector<FieldDef> defs) {
     fields_.clear();
     fieldNames_.Clear();
+    mappedColumns_.clear();
     for (FieldDef& def : defs) {
         const int index = static_cast<int>(fields_.size());
         fieldNames_.Add(def.name, index);

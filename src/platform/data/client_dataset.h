@@ -209,6 +209,7 @@ private:
     bool declaredFields_;
     std::vector<std::unique_ptr<Field>> fields_;
     NameIndex fieldNames_;
+    std::vector<QString> mappedColumns_;  // of the answer that the fields were last found in
     bool hasCalculatedFields_ = false;
 
     DataSetState state_ = DataSetState::Inactive;

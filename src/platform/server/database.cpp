@@ -19,11 +19,15 @@ constexpr int kMostRowsRemembered = 500;
 std::atomic<qint64> statementCount = 0;
 
 QString AnswerKey(const QString& statement, const VariantArray& values) {
-    QString key = statement;
+    QString key;
+    key.reserve(statement.size() + 24 * std::ssize(values));
+    key += statement;
     for (const Variant& value : values) {
-        const bool date = value.Kind() == Variant::Type::DateTime;
-        key += QChar(0) +
-               (date ? u'd' + QString::number(value.AsDateTime().Seconds()) : sql_text::Literal(value));
+        key += QChar(0);
+        if (value.Kind() == Variant::Type::DateTime)
+            key += u'd' + QString::number(value.AsDateTime().Seconds());
+        else
+            key += sql_text::Literal(value);
     }
     return key;
 }

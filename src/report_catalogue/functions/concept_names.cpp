@@ -38,7 +38,8 @@ QString ConceptNames::ThirdPartySuffix(const SClientDataSet& row) {
 }
 
 void ConceptNames::NameEntities(const SClientDataSet& row) {
-    data_.paySlip.AbrirQuerysDesprendible();
+    // Asked for every row of a slip: the look-ups are asked again only for another contract.
+    data_.paySlip.AbrirQuerysDesprendible(false);
     const VariantArray key{row["cod_empr"].AsInteger(), row["cod_conc"].AsInteger()};
     if (data_.QryNmParco.Locate("cod_empr;cod_pens", key)) NameEntity("AFP", data_.gfecHast);
     // Health contributions pay for the following month.
