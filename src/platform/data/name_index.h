@@ -3,7 +3,7 @@
 
 #include <QAnyStringView>
 #include <QString>
-#include <unordered_map>
+#include <vector>
 
 namespace zolmar {
 
@@ -13,10 +13,20 @@ public:
     void Add(const QString& name, int position);
     // -1 when absent.
     int Find(QAnyStringView name) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
-    std::unordered_multimap<std::size_t, std::pair<QString, int>> entries_;
+    struct Entry {
+        std::size_t hash;
+        QString name;
+        int position;
+    };
+
+    void Place(int entry);
+
+    std::vector<Entry> entries_;
+    // Open addressing: a power of two of slots, at most half of them taken, each -1 or an entry.
+    std::vector<int> slots_;
 };
 
 // Equal but for the case of the letters A to Z.

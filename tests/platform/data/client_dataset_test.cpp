@@ -202,6 +202,25 @@ TEST_P(ClientDataSet, OnlyRowsThatAreAskedForAreCalculated) {
     EXPECT_EQ(rows["Twice"].Value(), 80);
 }
 
+TEST_P(ClientDataSet, AReopenedStatementWithOtherColumnsFindsEachFieldAgain) {
+    const auto reopen = [&](const QString& columns) {
+        rows.Close();
+        rows.SetCommandText("SELECT " + columns + " FROM nm_conce WHERE cod_empr = :empr");
+        rows.Reopen({1});
+    };
+    const auto row = [&](int code) {
+        EXPECT_TRUE(rows.Locate("cod_conc", {code}));
+        return rows["nom_conc"].AsString() + ' ' + rows["tip_conc"].AsString() + ' ' +
+               rows["Twice"].AsString();
+    };
+    reopen("cod_empr, cod_conc, nom_conc, tip_conc, cod_acum");
+    EXPECT_EQ(row(8), "C8 E 16");
+    // The same number of columns, in another order.
+    reopen("tip_conc, nom_conc, cod_acum, cod_conc, cod_empr");
+    EXPECT_EQ(row(7), "C7 I 14");
+    EXPECT_THROW(reopen("cod_empr, cod_conc, nom_conc, cod_acum"), Error);
+}
+
 TEST_P(ClientDataSet, ANewStatementKeepsItsParametersAndAFailedOpenLeavesItClosed) {
     rows.SetCommandText("SELECT cod_conc FROM nm_conce WHERE cod_conc = :conc AND cod_empr = :EMPR");
     EXPECT_EQ(rows.Params[1].value, 1);
