@@ -21,7 +21,9 @@ public:
     void Rollback() noexcept override { server_.Rollback(); }
     void BeginSnapshot() override { server_.BeginSnapshot(); }
     void EndSnapshot() noexcept override { server_.EndSnapshot(); }
-    bool Foresee(const std::vector<LookUp>& lookUps) noexcept override { return server_.Foresee(lookUps); }
+    std::vector<bool> Foresee(const std::vector<LookUp>& lookUps) noexcept override {
+        return server_.Foresee(lookUps);
+    }
     void Set_Appserver(const QString& protocol, const QString& server) override {
         server_.Set_Appserver(protocol, server);
     }

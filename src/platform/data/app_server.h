@@ -61,8 +61,9 @@ public:
     virtual void BeginSnapshot() = 0;
     virtual void EndSnapshot() noexcept = 0;
     // Inside a snapshot: questions likely to be asked soon, which the server may read meanwhile.
-    // They are answered as any other when asked. False when it reads nothing ahead, here or ever.
-    virtual bool Foresee(const std::vector<LookUp>& /*lookUps*/) noexcept { return false; }
+    // They are answered as any other when asked. For each, whether the server reads it: not one whose
+    // answer it has already, nor one of the clock. Empty when it reads nothing ahead, here or ever.
+    virtual std::vector<bool> Foresee(const std::vector<LookUp>& /*lookUps*/) noexcept { return {}; }
 
     virtual void Set_Appserver(const QString& protocol, const QString& server) = 0;
     // login: alias, user, password, user type, company, program, address, protocol, "N". 1 is failure.

@@ -66,6 +66,7 @@ void LookAhead::Saw(const SClientDataSet& lookUp) noexcept try {
     lastRow_ = row;
 
     std::vector<LookUp> lookUps;
+    askers_.clear();
     const VariantArray values = ValuesOf(lookUp.Params);
     const std::pair key{lookUp.ProviderName, lookUp.CommandText()};
     if (auto known = patterns_.find(key); known != patterns_.end()) {
@@ -80,11 +81,31 @@ void LookAhead::Saw(const SClientDataSet& lookUp) noexcept try {
         patterns_.insert(key, NewPattern(lookUp, row, values));
     }
     if (row >= renewAt_) ForeseeFrom(row, lookUps);
-    // A server that reads nothing ahead is spared the rest.
-    if (!lookUps.empty() && !master_.RemoteServer->AppServer().Foresee(lookUps)) blind_ = true;
+    if (!lookUps.empty()) Tell(lookUps);
 } catch (const std::exception&) {
     // Then nothing more is foreseen, and each look-up is asked as it comes.
     blind_ = true;
+}
+
+void LookAhead::Tell(const std::vector<LookUp>& lookUps) {
+    const std::vector<bool> read = master_.RemoteServer->AppServer().Foresee(lookUps);
+    std::vector<Pattern*> askers;
+    askers.swap(askers_);
+    // A server that reads nothing ahead is spared the rest.
+    if (read.size() != lookUps.size() || askers.size() != lookUps.size()) {
+        blind_ = true;
+        return;
+    }
+    QHash<Pattern*, std::pair<int, int>> counts;  // told, read
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        auto& [told, taken] = counts[askers[at]];
+        ++told;
+        taken += read[at] ? 1 : 0;
+    }
+    for (auto counted = counts.cbegin(); counted != counts.cend(); ++counted) {
+        const auto [told, taken] = counted.value();
+        if (told >= kPassedToJudge && kAskedShare * taken < told) counted.key()->known = true;
+    }
 }
 
 LookAhead::Pattern LookAhead::NewPattern(const SClientDataSet& lookUp, int row, const VariantArray& values) {
@@ -121,7 +142,7 @@ void LookAhead::Learn(Pattern& pattern, int row, const VariantArray& values) {
 }
 
 bool LookAhead::Follows(const Pattern& pattern) {
-    return pattern.varied && !pattern.seldom &&
+    return pattern.varied && !pattern.seldom && !pattern.known &&
            std::ranges::all_of(pattern.sources, [](const Sources& sources) {
                return sources.constant || !sources.fields.empty();
            });
@@ -185,6 +206,7 @@ void LookAhead::Add(Pattern& pattern, int row, std::vector<LookUp>& lookUps) {
     // The rows of one contract ask the same.
     if (values == pattern.lastForeseen) return;
     LookUp& lookUp = lookUps.emplace_back(pattern.lookUp);
+    askers_.push_back(&pattern);
     for (int at = 0; at < std::ssize(values); ++at) lookUp.params[at].value = values[at];
     pattern.lastForeseen = std::move(values);
     pattern.foreseenRows.push_back(row);

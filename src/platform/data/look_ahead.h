@@ -45,6 +45,8 @@ private:
         int passed = 0;
         int asked = 0;
         bool seldom = false;
+        // Nor one whose answers the server mostly has already, such as a name from a short list.
+        bool known = false;
     };
 
     Pattern NewPattern(const SClientDataSet& lookUp, int row, const VariantArray& values);
@@ -55,11 +57,14 @@ private:
     // Foresees the rows after this one, as far as a window of questions.
     void ForeseeFrom(int row, std::vector<LookUp>& lookUps);
     void Add(Pattern& pattern, int row, std::vector<LookUp>& lookUps);
+    // Tells the server, and judges each pattern by how many of its questions the server reads.
+    void Tell(const std::vector<LookUp>& lookUps);
 
     SClientDataSet& master_;
     bool watching_ = false;
     bool blind_ = false;                                    // nothing more is foreseen
     QHash<std::pair<QString, QString>, Pattern> patterns_;  // by provider and statement
+    std::vector<Pattern*> askers_;                          // of each look-up being foreseen
     int lastRow_ = -1;
     int foreseenTo_ = -1;  // the last row foreseen
     int renewAt_ = 0;      // the row at which to foresee farther

@@ -41,8 +41,8 @@ public:
         return Data().Query(text, values);
     }
 
-    bool Foresee(const std::vector<LookUp>& lookUps) noexcept override try {
-        if (!Data().Foresees()) return false;
+    std::vector<bool> Foresee(const std::vector<LookUp>& lookUps) noexcept override try {
+        if (!Data().Foresees()) return {};
         std::vector<Database::Question> questions;
         questions.reserve(lookUps.size());
         // The look-ups share a few statements, and their texts.
@@ -57,7 +57,7 @@ public:
         return Data().Foresee(questions);
     } catch (const std::exception&) {
         // What is not foreseen is asked when it comes.
-        return false;
+        return {};
     }
 
     std::vector<ColumnValue> ApplyUpdate(const RowChange& change) override {

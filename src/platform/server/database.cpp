@@ -1,6 +1,7 @@
 #include "platform/server/database.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <atomic>
 
 #include "platform/runtime/errors.h"
@@ -117,12 +118,15 @@ void Database::JoinSnapshot(const QByteArray& snapshot) {
 }
 
 // SQLite answers at once, and another of its connections would not see this one's snapshot.
-bool Database::Foresee(const std::vector<Question>& questions) noexcept try {
-    if (!Foresees()) return false;
+std::vector<bool> Database::Foresee(const std::vector<Question>& questions) noexcept try {
+    if (!Foresees()) return {};
+    std::vector<bool> read(questions.size(), false);
     std::vector<Foresight::Question> unknown;
+    QSet<QString> keys;
     // The questions share a few statements, and their texts.
     QHash<const QChar*, bool> clockless;
-    for (const Question& question : questions) {
+    for (std::size_t at = 0; at < questions.size(); ++at) {
+        const Question& question = questions[at];
         const auto known = clockless.constFind(question.statement.constData());
         const bool foreseeable =
             known != clockless.cend()
@@ -130,9 +134,12 @@ bool Database::Foresee(const std::vector<Question>& questions) noexcept try {
                 : *clockless.insert(question.statement.constData(), !ReadsTheClock(question.statement));
         if (!foreseeable) continue;
         QString key = AnswerKey(question.statement, question.values);
-        if (!answers_.contains(key)) unknown.push_back({std::move(key), question.statement, question.values});
+        if (answers_.contains(key) || keys.contains(key)) continue;
+        keys.insert(key);
+        read[at] = true;
+        unknown.push_back({std::move(key), question.statement, question.values});
     }
-    if (unknown.empty()) return true;
+    if (unknown.empty()) return read;
     if (!foresight_) {
         OpenSnapshot();
         const auto exported = Run("SELECT pg_export_snapshot()", {});
@@ -140,11 +147,11 @@ bool Database::Foresee(const std::vector<Question>& questions) noexcept try {
             std::make_unique<Foresight>(alias_, exported->columns.at(0).Value(0).AsString().toUtf8());
     }
     foresight_->Add(std::move(unknown));
-    return true;
+    return read;
 } catch (const std::exception&) {
     // Then every question is asked as it comes.
     foresightFailed_ = true;
-    return false;
+    return {};
 }
 
 int Database::Execute(const QString& statement, const VariantArray& values) {

@@ -52,8 +52,8 @@ public:
         QString statement;
         VariantArray values;
     };
-    // False when nothing is read ahead in this snapshot.
-    bool Foresee(const std::vector<Question>& questions) noexcept;
+    // For each, whether it is read ahead; empty when nothing is read ahead in this snapshot.
+    std::vector<bool> Foresee(const std::vector<Question>& questions) noexcept;
     // Whether Foresee can be of use in this snapshot.
     bool Foresees() const {
         return Kind() == Engine::Postgres && snapshots_ > 0 && transactions_ == 0 && !foresightFailed_;
