@@ -154,6 +154,7 @@ void SClientDataSet::AdoptFields(const RowSet& rows) {
 
 void SClientDataSet::SetFields(std::vector<FieldDef> defs) {
     fields_.clear();
+    ++fieldsMade_;
     fieldNames_.Clear();
     mappedColumns_.clear();
     for (FieldDef& def : defs) {

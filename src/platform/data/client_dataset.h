@@ -93,6 +93,8 @@ public:
     Field* FindField(QAnyStringView name) const;
     Field& operator[](QAnyStringView name) const { return FieldByName(name); }
     const std::vector<std::unique_ptr<Field>>& Fields() const { return fields_; }
+    // How many times the fields were made anew; a Field found by name serves until this changes.
+    int FieldsMade() const { return fieldsMade_; }
     bool DeclaresFields() const { return declaredFields_; }
 
     // Moving posts a pending edit. Next on the last row stays there and sets Eof.
@@ -209,6 +211,7 @@ private:
     bool declaredFields_;
     std::vector<std::unique_ptr<Field>> fields_;
     NameIndex fieldNames_;
+    int fieldsMade_ = 0;
     std::vector<QString> mappedColumns_;  // of the answer that the fields were last found in
     bool hasCalculatedFields_ = false;
 

@@ -36,10 +36,16 @@ void ReportScope::ResetSums(int group) {
         if (total.group == group) total.sum = 0;
 }
 
-// The field is looked up when read: a view that stays hidden may name one that this query lacks.
+// The field is looked up when first read, as a view that stays hidden may name one that this query
+// lacks, and again only when the dataset's fields are made anew.
 Expression ReportScope::FieldValue(const QString& dataSet, const QString& field) {
-    return [&rows = DataSet(dataSet), field]() -> Variant {
-        Variant value = rows.FieldByName(field).Value();
+    return [&rows = DataSet(dataSet), field, found = static_cast<const Field*>(nullptr),
+            made = -1]() mutable -> Variant {
+        if (made != rows.FieldsMade()) {
+            found = &rows.FieldByName(field);
+            made = rows.FieldsMade();
+        }
+        Variant value = found->Value();
         if (value.IsText()) return TrimRight(value.AsString());
         return value;
     };
