@@ -19,14 +19,20 @@ Selection FirstEmployees(Database& database, int employees) {
     return {codes->columns.at(0).Value(0), codes->columns.at(0).Value(count - 1)};
 }
 
-// Times the deletion, with the log empty before it, and puts the rows back afterwards.
+// Times the deletion, with the log empty before it as in a new database, and puts the rows back
+// afterwards.
 Cost DeleteSelection(const QString& alias, int employees, int& deleted) {
     Database database(alias);
     const Selection selection = FirstEmployees(database, employees);
     const QString rows = "FROM nm_preno WHERE cod_empr = 1 AND cod_empl BETWEEN :desde AND :hasta";
     const QString novelties = "FROM nm_novss WHERE cod_empr = 1 AND cod_empl BETWEEN :desde AND :hasta";
     const VariantArray bounds{selection.first, selection.last};
-    database.Execute("DELETE FROM gn_logda");
+    const auto emptyLog = [&] {
+        // Down to no pages at all, as a table that was never written.
+        database.Execute(database.Kind() == Engine::Postgres ? "TRUNCATE gn_logda" : "DELETE FROM gn_logda");
+        database.Execute("ANALYZE gn_logda");
+    };
+    emptyLog();
     database.Execute("CREATE TABLE kept_preno AS SELECT * " + rows, bounds);
     database.Execute("CREATE TABLE kept_novss AS SELECT * " + novelties, bounds);
     const auto restore = [&] {
@@ -36,7 +42,7 @@ Cost DeleteSelection(const QString& alias, int employees, int& deleted) {
         database.Execute("INSERT INTO nm_novss SELECT * FROM kept_novss");
         database.Execute("DROP TABLE kept_preno");
         database.Execute("DROP TABLE kept_novss");
-        database.Execute("DELETE FROM gn_logda");
+        emptyLog();
     };
     try {
         Clerk clerk(alias);
