@@ -1,3 +1,4 @@
+#include "platform/server/drivers/driver.h"
 #include "platform/server/engine_catalogue.h"
 #include "sql/parsed.h"
 #include "support/test_database.h"
@@ -51,6 +52,44 @@ TEST_P(Dictionary, ServerFailureLeavesTheTableWithoutColumns) {
     QString error;
     EXPECT_EQ(TZDiccTables::ExecRemoteFunctionTS(broken, "F", {}, data, error), 1);
     EXPECT_EQ(error, "Error al llamar la función remota 'F'\r\nError: sin red");
+}
+
+// What the engine itself, with no translation, makes of a text: its rows, or none when it refuses it.
+std::optional<std::vector<VariantArray>> Outcome(Driver& engine, const QString& sql) try {
+    RowSet answer;
+    engine.Prepare(sql.toUtf8())->Run({}, answer);
+    std::vector<VariantArray> rows(answer.rowCount);
+    for (int row = 0; row < answer.rowCount; ++row)
+        for (const Column& column : answer.columns) rows[row].push_back(column.Value(row));
+    return rows;
+} catch (const Error&) {
+    return std::nullopt;
+}
+
+using Formatted = BareTest;
+ON_BOTH_ENGINES(Formatted);
+
+TEST_P(Formatted, EachEngineReadsTheTextAsBefore) {
+    using enum Engine;
+    const std::pair<const char*, std::vector<Engine>> cases[] = {
+        {"SELECT $$a,b=c  or (d)$$", {Postgres}},
+        {"SELECT $t$ a,b $$ c=$t$", {Postgres}},
+        {R"(SELECT E'it\'s, a=b')", {Postgres}},
+        {"SELECT 'a'    'b'", {Sqlite}},
+        {"SELECT [a,b] FROM (SELECT 1 AS [a,b])", {Sqlite}},
+        {"SELECT `a,b` FROM (SELECT 1 AS `a,b`)", {Sqlite}},
+        {"SELECT 1==1, 2<>-1", {Sqlite}},
+        {"SELECT point(1,1)~=point(1,1), 'abc'~>=~'abb', 2>=-1", {Postgres}},
+        {"SELECT make_interval(days=>2), make_interval(days:=3)", {Postgres}},
+    };
+    const std::unique_ptr<Driver> engine = IsPostgresAlias(database.Alias())
+                                               ? OpenPostgres(database.Alias())
+                                               : OpenSqlite(database.Alias(), OpenMode::Existing);
+    for (const auto& [text, accepting] : cases) {
+        const auto written = Outcome(*engine, text);
+        EXPECT_EQ(written.has_value(), std::ranges::count(accepting, GetParam()) == 1) << text;
+        EXPECT_EQ(Outcome(*engine, SqlFormatter::FixSQLtext(text)), written) << text;
+    }
 }
 
 using Rewritten = SampleTest;
