@@ -97,26 +97,49 @@ ON_BOTH_ENGINES(Rewritten);
 
 // COD_EMPR and COD_CONC are in both tables, so a column left unqualified would be refused.
 TEST_P(Rewritten, StatementsGiveTheRowsOfTheHandWrittenOne) {
-    const auto expected = database.Rows(
-        "SELECT p.cod_conc, SUM(p.val_acum) FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_conc IN "
-        "(SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'E') GROUP BY p.cod_conc ORDER BY 1");
-    ASSERT_GT(expected.size(), 1u);
+    const Variant deduction =
+        database.Value("SELECT MAX(cod_conc) FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'E'");
+    const QString deductions = "(SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'E'%1)";
+    const struct {
+        const char* statement;  // %1 the FROM list, %2 the qualifier that it needs
+        std::function<void(TZSQLParserJoinItemPartList&)> conditions;
+        QString expected;
+    } cases[] = {
+        {"select cod_conc, sum(val_acum) from %1 where %2cod_empr = 1 or %2cod_empr = -1 "
+         "group by %2cod_conc order by 1",
+         [](auto& parts) { parts.Add("tip_conc", FieldType::Text, "E", 1, 1, zspOCAnd); },
+         "SELECT p.cod_conc, SUM(p.val_acum) FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_conc IN " +
+             deductions.arg("") + " GROUP BY p.cod_conc ORDER BY 1"},
+        // A value of the plain conditions beside a group of its own.
+        {"select cod_conc, sum(val_acum) from %1 where %2cod_empr = 1 group by %2cod_conc order by 1",
+         [&](auto& parts) {
+             parts.Add("tip_conc", FieldType::Text, "E");
+             parts.Add("cod_conc", FieldType::Integer, deduction, 1, 1, zspOCAnd);
+         },
+         "SELECT p.cod_conc, SUM(p.val_acum) FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_conc IN " +
+             deductions.arg(" AND cod_conc = " + deduction.AsString()) + " GROUP BY p.cod_conc"},
+        {"select count(*) from %1 where %2cod_empr = 1 limit 1 offset 0",
+         [](auto& parts) { parts.Add("tip_conc", FieldType::Text, "E"); },
+         "SELECT COUNT(*) FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_conc IN " + deductions.arg("")},
+    };
     connection->Open();
-    for (const QString from :
-         {"nm_preno p", "nm_preno p, (SELECT 1 one FROM gn_empre WHERE cod_empr = 1) e"}) {
-        const QString column = from.contains(u',') ? "p." : "";
-        Parsed sql(QString("select cod_conc, sum(val_acum) from %1 where %2cod_empr = 1 or %2cod_empr = -1 "
-                           "group by %2cod_conc order by 1")
-                       .arg(from, column));
-        sql.DiccTablas().DCOMConnection = connection.get();
-        sql.CompleteFieldNames = true;
-        sql.Joins.SQLLabel = "L";
-        auto& parts = sql.Joins[sql.Joins.Add("nm_conce")].Parts;
-        parts.Add("p.cod_empr", "cod_empr");
-        parts.Add("p.cod_conc", "cod_conc");
-        parts.Add("tip_conc", FieldType::Text, "E", 1, 1, zspOCAnd);
-        EXPECT_EQ(database.Rows(sql.SQLParsed()), expected) << sql.SQLParsed().toStdString();
-        EXPECT_EQ(database.Rows(TZSQLParser::TableAliasReplace(sql.SQLParsed())), expected);
+    for (const auto& [statement, conditions, expected] : cases) {
+        const auto rows = database.Rows(expected);
+        ASSERT_GT(rows.front().front().AsInt64(), 0) << expected.toStdString();
+        for (const QString from :
+             {"nm_preno p", "nm_preno p, (SELECT 1 one FROM gn_empre WHERE cod_empr = 1) e"}) {
+            Parsed sql(QString(statement).arg(from, from.contains(u',') ? "p." : ""));
+            sql.DiccTablas().DCOMConnection = connection.get();
+            sql.CompleteFieldNames = true;
+            sql.Joins.SQLLabel = "L";
+            auto& parts = sql.Joins[sql.Joins.Add("nm_conce")].Parts;
+            parts.Add("p.cod_empr", "cod_empr");
+            parts.Add("p.cod_conc", "cod_conc");
+            conditions(parts);
+            const QString spliced = sql.SQLParsed();
+            EXPECT_EQ(database.Rows(spliced), rows) << spliced.toStdString();
+            EXPECT_EQ(database.Rows(TZSQLParser::TableAliasReplace(spliced)), rows);
+        }
     }
 }
 

@@ -97,5 +97,28 @@ TEST(JoinList, WritesValuesAndGroups) {
     EXPECT_THROW(joins.SQLStringWhere("N"), ConversionError);
 }
 
+// The plain conditions stand once, and a group is linked to all that comes before it.
+TEST(JoinList, KeepsEveryGroup) {
+    const std::pair<std::function<void(TZSQLParserJoinItemPartList&)>, QString> cases[] = {
+        {[](auto& parts) {
+             parts.Add("T", FieldType::Text, "E");
+             parts.Add("C", FieldType::Integer, 7, 1, 1, zspOCAnd);
+         },
+         "N.K = J.Y AND J.T = 'E' AND ((J.C = 7))"},
+        {[](auto& parts) {
+             parts.Add("T", FieldType::Text, "E", 1, 1, zspOCOr);
+             parts.Add("C", FieldType::Integer, 7, 2, 1, zspOCAnd);
+         },
+         "(N.K = J.Y OR ((J.T = 'E')) ) AND ((J.C = 7))"},
+    };
+    for (const auto& [conditions, where] : cases) {
+        TZSQLParserJoinList joins;
+        auto& parts = joins[joins.Add("T", "J")].Parts;
+        parts.Add("K", "Y");
+        conditions(parts);
+        EXPECT_EQ(joins.SQLStringWhere("N").simplified(), where);
+    }
+}
+
 }  // namespace
 }  // namespace zolmar::vexora
