@@ -12,6 +12,7 @@ TEST(Rewriter, QualifiesColumnsAndNothingElse) {
          "SELECT T.A FROM T WHERE T.A IN (SELECT K FROM U) OR B = 1"},
         {"SELECT K FROM (SELECT K FROM U) D", "SELECT D.K FROM (SELECT K FROM U) D"},
         {"SELECT A FROM T UNION SELECT A FROM V", "SELECT T.A FROM T UNION SELECT A FROM V"},
+        {"SELECT $$ A $$, [A], `A`, E'\\'A', A FROM T", "SELECT $$ A $$, [A], `A`, E'\\'A', T.A FROM T"},
     };
     const auto dictionary = std::make_shared<TZDiccTables>();
     dictionary->Add("t ", "a");

@@ -62,6 +62,18 @@ TEST(Tokenizer, TellsTheKindsApart) {
         {"{if ORA} {FI}",
          {{stFiredacConditionStart, "{if ORA}"}, {stDelimitier, " "}, {stFiredacConditionEnd, "{FI}"}}},
         {"{X}", {{stOther, "{"}, {stSymbol, "X"}, {stOther, "}"}}},
+        // The quoted forms of both engines are whole tokens; an open $$ is a word.
+        {"$t$ a'b $$ $t$$1 $$a",
+         {{stString, "$t$ a'b $$ $t$"}, {stSymbol, "$1"}, {stDelimitier, " "}, {stSymbol, "$$a"}}},
+        {R"(E'it\'s' U&"a b" [c d]`e`)",
+         {{stString, R"(E'it\'s')"},
+          {stDelimitier, " "},
+          {stQuotedSymbol, R"(U&"a b")"},
+          {stDelimitier, " "},
+          {stQuotedSymbol, "c d"},
+          {stQuotedSymbol, "e"}}},
+        {"/* a /* b */ c */ /* d /* e */",
+         {{stComment, "/* a /* b */ c */"}, {stDelimitier, " "}, {stComment, "/* d /* e */"}}},
         // The look-ahead passes over anything but letters and digits, up to a NUL.
         {QString("- ") + QChar() + "5", {{stOther, "-"}, {stDelimitier, " "}}},
         {"{ -i+f} - (5",

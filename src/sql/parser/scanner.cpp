@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 
 namespace zolmar::vexora {
 namespace {
@@ -107,8 +108,52 @@ ScannedToken ScanMinus(QStringView text, const QString& next) {
     return ScanOther(text);
 }
 
+// Up to the "*/" that closes it, counting those inside; one left open ends at the first "*/", as an
+// engine that does not nest them reads it.
+ScannedToken ScanBlockComment(QStringView text) {
+    int depth = 1;
+    for (qsizetype at = 2; at + 1 < text.size(); ++at) {
+        const QStringView pair = text.sliced(at, 2);
+        if (pair == u"/*") ++depth, ++at;
+        if (pair == u"*/" && --depth == 0) return Take(text, at + 2, stComment);
+        if (pair == u"*/") ++at;
+    }
+    return TakeThrough(text, u"*/", 1, stComment);
+}
+
+// A string that no quote pair describes, as written: $$…$$ or $tag$…$tag$, E'…' with its
+// backslashes, and B'…', N'…', X'…' and U&'…', whose letters belong to them. Only a closed one is.
+std::optional<ScannedToken> ScanOtherString(QStringView text) {
+    const char16_t letter = QChar::toLower(At(text, 0));
+    qsizetype end = -1;
+    if (letter == u'$') {
+        qsizetype tag = 1;
+        if (IsLetter(At(text, 1)) || At(text, 1) == u'_' || At(text, 1) >= 127)
+            while (ContinuesSymbol(At(text, tag)) && At(text, tag) != u'$' && At(text, tag) != u'"') ++tag;
+        if (At(text, tag) != u'$') return {};
+        const qsizetype closing = text.indexOf(text.first(tag + 1), tag + 1);
+        if (closing >= 0) end = closing + tag + 1;
+    } else if (QStringView(u"bnxe").contains(QChar(letter)) && At(text, 1) == u'\'') {
+        for (qsizetype at = 2; at < text.size() && end < 0; ++at) {
+            if (letter == u'e' && text[at] == u'\\')
+                ++at;
+            else if (text[at] == u'\'' && At(text, at + 1) == u'\'')
+                ++at;
+            else if (text[at] == u'\'')
+                end = at + 1;
+        }
+    } else if (letter == u'u' && At(text, 1) == u'&' && (At(text, 2) == u'\'' || At(text, 2) == u'"')) {
+        const QChar quote = text[2];
+        for (qsizetype at = 3; (at = text.indexOf(quote, at)) >= 0 && end < 0; at += 2)
+            if (At(text, at + 1) != quote) end = at + 1;
+    }
+    if (end < 0) return {};
+    return Take(text, end,
+                text[0] == u'$' || At(text, 1) == u'\'' || At(text, 2) == u'\'' ? stString : stQuotedSymbol);
+}
+
 ScannedToken ScanSlash(QStringView text) {
-    if (At(text, 1) == u'*') return TakeThrough(text, u"*/", 1, stComment);
+    if (At(text, 1) == u'*') return ScanBlockComment(text);
     if (At(text, 1) == u'/') return TakeWhile(text, ContinuesLine, stComment);
     return ScanOther(text);
 }
@@ -116,7 +161,8 @@ ScannedToken ScanSlash(QStringView text) {
 }  // namespace
 
 const TqpSQLQuoteInfoCollection& DefaultQuotes() {
-    static const TqpSQLQuoteInfoCollection kQuotes{{u'"', qtSymbol, u'"'}, {u'\'', qtString, u'\''}};
+    static const TqpSQLQuoteInfoCollection kQuotes{
+        {u'"', qtSymbol, u'"'}, {u'\'', qtString, u'\''}, {u']', qtSymbol, u'['}, {u'`', qtSymbol, u'`'}};
     return kQuotes;
 }
 
@@ -156,6 +202,7 @@ ScannedToken SqlScanner::Next() {
         }
         if (IsBlank(c)) return TakeWhile(text, IsBlank, stDelimitier);
         if (IsDigit(c)) return TakeWhile(text, ContinuesNumber, stNumber);
+        if (const auto string = ScanOtherString(text)) return *string;
         if (StartsSymbol(c)) return ScanSymbol(text);
         if (const auto* pair = FindQuoteInfo(*quotes_, c)) return ScanQuoted(text, *pair);
         return c == u'#' ? ScanSymbol(text) : ScanOther(text);

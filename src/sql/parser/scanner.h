@@ -38,7 +38,7 @@ struct TqpSQLQuoteInfoItem {
 // The first pair that starts with a character is that character's pair.
 using TqpSQLQuoteInfoCollection = std::vector<TqpSQLQuoteInfoItem>;
 
-// Double quotes around names, single quotes around strings.
+// Double quotes, brackets and backticks around names, single quotes around strings.
 const TqpSQLQuoteInfoCollection& DefaultQuotes();
 
 struct ScannedToken {
