@@ -101,6 +101,9 @@ TEST(Tokenizer, RefusesOpenAndUnknownQuotes) {
     EXPECT_THAT([&] { tokenizer.SetText("[a"); },
                 FailsWith("No end quote (]) found in SQL text for start quote ([)"));
     EXPECT_THAT([&] { tokenizer.SetText("<a>"); }, FailsWith("The type of quote <<text>> is unknown"));
+    tokenizer.SymbolQuotes = DefaultQuotes();
+    EXPECT_THAT([&] { tokenizer.SetText(R"(E'a\')"); },
+                FailsWith("No end quote (') found in SQL text for start quote (')"));
 }
 
 }  // namespace

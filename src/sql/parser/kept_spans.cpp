@@ -149,7 +149,8 @@ private:
             at_ = end;
     }
 
-    // A string goes on in the next one after white space (a line break, to be exact).
+    // PostgreSQL reads on into the next string after white space that holds a line break. Any white
+    // space counts here, since re-formatting may put a line break into it.
     qsizetype Continued(qsizetype end, bool escaped) const {
         for (qsizetype next; At(text_, next = Skip(text_, end, IsBlank)) == u'\'' && next > end;)
             end = escaped ? PastEscapedQuote(text_, next + 1) : PastQuote(text_, next + 1, u'\'');
@@ -209,8 +210,7 @@ private:
             if (ContinuesName(c)) {
                 named = true;
             } else if (c == u'(' && named) {
-                while (At(text_, ++end) != u')' && !IsBlank(At(text_, end)) && end < text_.size()) {
-                }
+                end = Skip(text_, end + 1, [](char16_t c) { return c != u')' && c != 0 && !IsBlank(c); });
                 end += At(text_, end) == u')';
                 break;
             } else if (c == u':' && At(text_, end + 1) == u':') {

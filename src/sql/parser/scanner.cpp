@@ -114,42 +114,50 @@ ScannedToken ScanBlockComment(QStringView text) {
     int depth = 1;
     for (qsizetype at = 2; at + 1 < text.size(); ++at) {
         const QStringView pair = text.sliced(at, 2);
-        if (pair == u"/*") ++depth, ++at;
-        if (pair == u"*/" && --depth == 0) return Take(text, at + 2, stComment);
-        if (pair == u"*/") ++at;
+        if (pair == u"/*") {
+            ++depth, ++at;
+        } else if (pair == u"*/") {
+            if (--depth == 0) return Take(text, at + 2, stComment);
+            ++at;
+        }
     }
     return TakeThrough(text, u"*/", 1, stComment);
 }
 
-// A string that no quote pair describes, as written: $$…$$ or $tag$…$tag$, E'…' with its
-// backslashes, and B'…', N'…', X'…' and U&'…', whose letters belong to them. Only a closed one is.
-std::optional<ScannedToken> ScanOtherString(QStringView text) {
+// E'…' with its backslashes, and B'…', N'…', X'…' and U&'…', whose letters belong to them: as
+// written, as one token. One left open fails as an open quote does.
+std::optional<ScannedToken> ScanPrefixedString(QStringView text) {
+    static const TqpSQLQuoteInfoItem kOpen{u'\'', qtString, u'\''};
     const char16_t letter = QChar::toLower(At(text, 0));
-    qsizetype end = -1;
-    if (letter == u'$') {
-        qsizetype tag = 1;
-        if (IsLetter(At(text, 1)) || At(text, 1) == u'_' || At(text, 1) >= 127)
-            while (ContinuesSymbol(At(text, tag)) && At(text, tag) != u'$' && At(text, tag) != u'"') ++tag;
-        if (At(text, tag) != u'$') return {};
-        const qsizetype closing = text.indexOf(text.first(tag + 1), tag + 1);
-        if (closing >= 0) end = closing + tag + 1;
-    } else if (QStringView(u"bnxe").contains(QChar(letter)) && At(text, 1) == u'\'') {
-        for (qsizetype at = 2; at < text.size() && end < 0; ++at) {
-            if (letter == u'e' && text[at] == u'\\')
-                ++at;
-            else if (text[at] == u'\'' && At(text, at + 1) == u'\'')
-                ++at;
-            else if (text[at] == u'\'')
-                end = at + 1;
+    const bool unicode = letter == u'u' && At(text, 1) == u'&';
+    const qsizetype opening = unicode ? 2 : 1;
+    const char16_t quote = At(text, opening);
+    if (!(unicode && (quote == u'\'' || quote == u'"')) &&
+        !(QStringView(u"bnxe").contains(QChar(letter)) && quote == u'\''))
+        return {};
+    for (qsizetype at = opening + 1; at < text.size(); ++at) {
+        if (letter == u'e' && text[at] == u'\\') {
+            ++at;
+        } else if (text[at] == quote) {
+            if (At(text, at + 1) != quote)
+                return Take(text, at + 1, quote == u'"' ? stQuotedSymbol : stString);
+            ++at;
         }
-    } else if (letter == u'u' && At(text, 1) == u'&' && (At(text, 2) == u'\'' || At(text, 2) == u'"')) {
-        const QChar quote = text[2];
-        for (qsizetype at = 3; (at = text.indexOf(quote, at)) >= 0 && end < 0; at += 2)
-            if (At(text, at + 1) != quote) end = at + 1;
     }
-    if (end < 0) return {};
-    return Take(text, end,
-                text[0] == u'$' || At(text, 1) == u'\'' || At(text, 2) == u'\'' ? stString : stQuotedSymbol);
+    return ScannedToken{
+        .type = stString, .length = text.size(), .text = text, .quotes = &kOpen, .unclosed = true};
+}
+
+bool IsTagLetter(char16_t c) {
+    return ContinuesSymbol(c) && c != u'$' && c != u'"';
+}
+
+// A $ that no tag and $ follow is the start of a word, such as SQLite's parameter $$a.
+qsizetype DollarTagLength(QStringView text, qsizetype at) {
+    qsizetype end = at + 1;
+    if (StartsSymbol(At(text, end)) && !IsDigit(At(text, end)))
+        while (IsTagLetter(At(text, end))) ++end;
+    return At(text, end) == u'$' ? end + 1 - at : 0;
 }
 
 ScannedToken ScanSlash(QStringView text) {
@@ -184,6 +192,20 @@ QString SqlScanner::PeekAlphaNumChars(qsizetype count) {
     return found;
 }
 
+// Where each tag stands is found once, so that tags left open cost no search each.
+std::optional<ScannedToken> SqlScanner::ScanDollarQuoted() {
+    const qsizetype length = DollarTagLength(text_, position_);
+    if (length == 0) return {};
+    if (dollarTags_.isEmpty())
+        for (qsizetype at = 0; (at = text_.indexOf(u'$', at)) >= 0; ++at)
+            if (const qsizetype found = DollarTagLength(text_, at))
+                dollarTags_[text_.sliced(at, found)].push_back(at);
+    const std::vector<qsizetype>& places = dollarTags_[text_.sliced(position_, length)];
+    const auto closing = std::ranges::upper_bound(places, position_ + length - 1);
+    if (closing == places.end()) return {};
+    return Take(text_.sliced(position_), *closing + length - position_, stString);
+}
+
 ScannedToken SqlScanner::Next() {
     const QStringView text = text_.sliced(position_);
     const ScannedToken token = [&]() -> ScannedToken {
@@ -202,7 +224,9 @@ ScannedToken SqlScanner::Next() {
         }
         if (IsBlank(c)) return TakeWhile(text, IsBlank, stDelimitier);
         if (IsDigit(c)) return TakeWhile(text, ContinuesNumber, stNumber);
-        if (const auto string = ScanOtherString(text)) return *string;
+        if (c == u'$')
+            if (const auto string = ScanDollarQuoted()) return *string;
+        if (const auto string = ScanPrefixedString(text)) return *string;
         if (StartsSymbol(c)) return ScanSymbol(text);
         if (const auto* pair = FindQuoteInfo(*quotes_, c)) return ScanQuoted(text, *pair);
         return c == u'#' ? ScanSymbol(text) : ScanOther(text);
