@@ -47,7 +47,14 @@ QString ReplaceKept(QStringView text, StandIn standIn) {
     QString result;
     qsizetype at = 0;
     const auto copyUpTo = [&](qsizetype end) {
-        for (; at < end; ++at) result += IsStandIn(text[at]) ? standIn(text.sliced(at, 1), false) : text[at];
+        while (at < end) {
+            const qsizetype standInAt =
+                std::find_if(text.begin() + at, text.begin() + end, IsStandIn) - text.begin();
+            result += text.sliced(at, standInAt - at);
+            if (standInAt < end) result += standIn(text.sliced(standInAt, 1), false);
+            at = standInAt + 1;
+        }
+        at = end;
     };
     for (const KeptSpan& span : KeptSpans(text)) {
         copyUpTo(span.begin);
@@ -110,14 +117,16 @@ QString DropEmptyLines(const QString& text) {
 // its end, which starts the next one unless the run holds one of "~!@#%^&|`?". One that holds "=",
 // and "<>", stand between blanks; none is cut.
 QString SpaceOperators(const QString& text) {
-    static const QRegularExpression kRun(R"((?<!:)(?::(?==))?[-+*/<>=~!@#%^&|`?]+\x{E002}?)");
-    static const QRegularExpression kKeepsEndSign(R"([~!@#%^&|`?])");
+    // Only the runs that hold "=" or "<>", each from its start.
+    static const QRegularExpression kRun(
+        R"((?<![-+*/<>=~!@#%^&|`?:])(?::(?==))?[-+*/<>=~!@#%^&|`?]*?(?:=|<>)[-+*/<>=~!@#%^&|`?]*+\x{E002}?)");
+    const auto keepsEndSign = [](QChar c) { return QStringView(u"~!@#%^&|`?").contains(c); };
     QString result;
     qsizetype done = 0;
     for (auto runs = kRun.globalMatch(text); runs.hasNext();) {
         const auto run = runs.next();
         QStringView sign = run.capturedView();
-        if (!sign.contains(kKeepsEndSign))
+        if (std::ranges::none_of(sign, keepsEndSign))
             while (sign.size() > 1 && (sign.endsWith(u'+') || sign.endsWith(u'-'))) sign.chop(1);
         const QStringView bare = sign.endsWith(kKeptAfterSign) ? sign.chopped(1) : sign;
         if (!bare.contains(u'=') && bare != u"<>") continue;
