@@ -231,6 +231,7 @@ TEST_P(Posting, APostOrADeletionWaitsOnlyForThePeriodsThatItsRowsLeaveAndEnter) 
         if (!value.IsNull()) values.push_back(value);
         EXPECT_EQ(database.Value("SELECT COUNT(*) FROM nm_preno WHERE row_guid = :id" + stored, values),
                   rows);
+        Trigger("nbCancel");
     }
     other.Rollback();
 }
