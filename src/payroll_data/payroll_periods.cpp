@@ -61,13 +61,21 @@ void ReadPeriods(TDtmNmPreno& data) {
     data.QryNmPerio.Reopen({data.Company()});
 }
 
+// One statement for all the places, so that their periods are taken in the order that another
+// user's change to many periods takes them too.
 void ReadPeriodsForChange(TDtmNmPreno& data, const std::vector<PeriodPlace>& places) {
-    for (auto place = places.begin(); place != places.end(); ++place)
-        if (place->parent && std::find(places.begin(), place, *place) == place)
-            Hold(data, "cod_pare = :pcodpare AND fec_desd <= :pfecha AND fec_hast >= :pfecha2",
-                 {{"pcodpare", FieldType::Integer, *place->parent},
-                  {"pfecha", FieldType::DateTime, place->date},
-                  {"pfecha2", FieldType::DateTime, place->date}});
+    QStringList conditions;
+    std::vector<Param> values;
+    for (const PeriodPlace& place : places) {
+        if (!place.parent) continue;
+        const QString n = QString::number(conditions.size() + 1);
+        conditions << "(cod_pare = :pcodpare" + n + " AND fec_desd <= :pdesde" + n +
+                          " AND fec_hast >= :phasta" + n + ")";
+        values.insert(values.end(), {{"pcodpare" + n, FieldType::Integer, *place.parent},
+                                     {"pdesde" + n, FieldType::DateTime, place.date},
+                                     {"phasta" + n, FieldType::DateTime, place.date}});
+    }
+    if (!conditions.isEmpty()) Hold(data, "(" + conditions.join(" OR ") + ")", std::move(values));
     ReadPeriods(data);
 }
 
