@@ -37,8 +37,8 @@ void ReadPeriodsForChange(TDtmNmPreno& data, const std::vector<PeriodPlace>& pla
 // The same for every period that holds a day from the first to the last.
 void ReadPeriodsForChange(TDtmNmPreno& data, DateTime first, DateTime last);
 
-// Narrows QryNmPerio to the period of the place. A closed period is an Error, and so is a
-// contract's group without a calendar.
+// Narrows QryNmPerio to the period of the place. A closed period is an Error, and so are a
+// contract's group without a calendar and a period of the row's own group that can't be told.
 void RequireOpenPeriod(TDtmNmPreno& data, const PeriodPlace& place);
 // The same for the contract in QryNmContr and the date.
 void RequireOpenPeriod(TDtmNmPreno& data, DateTime date);
