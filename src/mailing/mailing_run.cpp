@@ -30,7 +30,8 @@ QString ParameterText(SClientDataSet& dataSet, const char* name) {
     return param ? param->value.AsString() : QString();
 }
 
-// A message that is a whole account of its own, and is shown on a line of its own.
+// The run's own account, such as how many were left without a slip and why, which is shown on a line
+// of its own.
 class Account final : public Error {
 public:
     using Error::Error;
@@ -145,8 +146,7 @@ void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
     if (!failed)
         return outcome.notice.isEmpty() ? application_.prompts.Inform(told) : application_.prompts.Warn(told);
     if (!outcome.notice.isEmpty()) return application_.prompts.ShowError(told);
-    if (unfinished_) throw Account(told);
-    throw Error(told);
+    throw Account(told);
 }
 
 TThLiquidador::Outcome MailingRun::RunJob(const TFrmProgreso& progress, const SlipOrder& order,

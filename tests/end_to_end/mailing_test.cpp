@@ -104,7 +104,7 @@ TEST_P(Mailing, ARefusedRecipientAndADeadServerAreShownAsFailures) {
     Open(sample::kMainCompany);
     MailProtectedSlips();
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(HasText("Se ha producido un error en el envio de correo 1 de"),
+                ElementsAre(AllOf(BeginsWith("Se ha producido un error en el envio de correo\n1 de"),
                                   HasText("19456789"))));
     EXPECT_EQ(server.Received().size(), Nets(1).size() - 1);
     EXPECT_THAT(prompts.documents, ElementsAre(home.filePath("ADMINMailLog.txt")));
