@@ -41,6 +41,17 @@ QString FailureOnAFullDisk(long bytes, const std::function<void()>& write) {
     return QString::fromUtf8(message);
 }
 
+FullDisk::FullDisk(long bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &usual_);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tight{static_cast<rlim_t>(bytes), usual_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+}
+
+FullDisk::~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &usual_);
+}
+
 int ModeOf(const QString& path) {
     struct stat facts {};
     if (::lstat(QFile::encodeName(path), &facts) != 0) return -1;

@@ -2,6 +2,7 @@
 // writes.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QString>
@@ -13,6 +14,19 @@ namespace zolmar {
 // its writes short as on a full disk. Gives the message of the Error that `write` ended with, empty
 // when it ended well.
 QString FailureOnAFullDisk(long bytes, const std::function<void()>& write);
+
+// While it lives, this process may make no file longer than `bytes`, as on a disk that fills up. For
+// what a child process can't do, such as using the parent's connection to PostgreSQL.
+class FullDisk {
+public:
+    explicit FullDisk(long bytes);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit usual_{};
+};
 
 // The most open of umasks while it lives: what the program writes must be private by itself.
 class OpenUmask {
