@@ -255,11 +255,18 @@ TEST_F(Exports, CancellingLeavesExistingFilesUntouched) {
     }
 }
 
+// Printed pay is the user's alone, whatever the umask; so are the pages exported as images.
 TEST_F(Exports, PrintFolderGetsOnePdfAJob) {
     layout.page = {380.2, 216};
+    const OpenUmask open;
     engine.Print(report);
     engine.Print(Prepare(), {1});
     const QDir folder(environment.printFolder);
+    EXPECT_EQ(ModeOf(folder.path()), 0700);
+    EXPECT_EQ(ModeOf(folder.filePath("frxRptSample.pdf")), 0600);
+    const QString image = Exported(ExportFormat::Bmp).replace("out.", "out.2.");
+    EXPECT_EQ(ModeOf(image), 0600);
+    EXPECT_EQ(ModeOf(Exported(ExportFormat::Xlsx)), 0600);
     EXPECT_THAT(RunProgram("pdfinfo", {folder.filePath("frxRptSample.pdf")}), HasText("1078 x 612"));
     EXPECT_THAT(PdfText(folder.filePath("frxRptSample-2.pdf")),
                 testing::AllOf(HasText("Página: 2"), testing::Not(HasText("Página: 1"))));
