@@ -47,7 +47,13 @@ public:
         name_ = QFile::encodeName(QFileInfo(path).absoluteDir().filePath(".XXXXXX"));
         descriptor_ = ::mkostemp(name_.data(), O_CLOEXEC);
         if (descriptor_ < 0) FailWriting(path_, errno);
-        if (::fchmod(descriptor_, kOwnerOnly) != 0) Fail(errno);
+        // The umask may have taken even the owner's bits.
+        if (::fchmod(descriptor_, kOwnerOnly) != 0) {
+            const int error = errno;
+            ::close(descriptor_);
+            ::unlink(name_.constData());
+            FailWriting(path_, error);
+        }
     }
     ~AsideFile() {
         if (descriptor_ >= 0) ::close(descriptor_);
