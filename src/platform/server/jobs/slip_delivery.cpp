@@ -93,8 +93,7 @@ private:
     // The names of its files are identifications.
     void Send(const MailMessage& message, const SlipRecipient& recipient) override {
         if (!std::exchange(folderMade_, true)) MakePrivateFolder(folder_);
-        WriteFile(folder_ + u'/' + batch_ + u'-' + recipient.identification + ".eml", ComposeMail(message),
-                  FileAccess::OwnerOnly);
+        WriteFile(folder_ + u'/' + batch_ + u'-' + recipient.identification + ".eml", ComposeMail(message));
     }
 
     QString folder_;
