@@ -391,14 +391,18 @@ TEST_P(SlipMailing, ASlipCutShortOnAFullDiskIsNamedAmongThoseNotDeliveredAndNotL
     const QString folder = home.filePath("Desprendibles");
     EXPECT_THAT(told, AllOf(HasText("2 de 2 empleados quedaron sin desprendible"),
                             HasText("No se pudo escribir el archivo " + folder + "/Desprendible_1_11_"),
-                            HasText("El archivo supera el tamaño permitido")));
+                            HasText("El archivo supera el tamaño permitido"),
+                            HasText("no se pudo archivar ninguno en la carpeta " + folder)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // Also the messages left in the outbox when there is no mail server.
     database.Execute("DELETE FROM gn_pazol");
     order.subject = "Nómina";
-    EXPECT_THAT(mailOnAFullDisk(), AllOf(HasText("2 de 2 empleados quedaron sin desprendible"),
-                                         HasText("-11.eml: El archivo supera el tamaño permitido")));
+    EXPECT_THAT(mailOnAFullDisk(),
+                AllOf(HasText("2 de 2 empleados quedaron sin desprendible"),
+                      HasText("-11.eml: El archivo supera el tamaño permitido"),
+                      HasText("No se pudo dejar ningún mensaje en " + home.filePath("outbox")),
+                      Not(HasText("quedaron como archivos .eml"))));
     EXPECT_EQ(QDir(home.filePath("outbox")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
