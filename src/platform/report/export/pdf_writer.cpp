@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <QThread>
-#include <cstring>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -153,16 +152,20 @@ class PartsFile {
 public:
     std::shared_ptr<InputSource> Append(QIODevice& part) {
         if (!file_) Open();
-        const qint64 start = file_->size();
-        if (!part.seek(0) || !file_->seek(start))
-            throw Error("No se pudo leer el archivo temporal del PDF: " + part.errorString());
-        while (!part.atEnd())
-            if (const QByteArray piece = part.read(kPiece);
-                piece.isEmpty() || file_->write(piece) != piece.size())
-                throw Error("No se pudo escribir el archivo temporal del PDF: " + file_->errorString());
-        if (!file_->flush())
-            throw Error("No se pudo escribir el archivo temporal del PDF: " + file_->errorString());
-        return std::make_shared<Stretch>(file_, start, file_->size() - start);
+        if (!part.seek(0)) throw Error("No se pudo leer el archivo temporal del PDF: " + part.errorString());
+        const qint64 start = end_;
+        {
+            FileWrites written(file_->handle());
+            while (!part.atEnd()) {
+                const QByteArray piece = part.read(kPiece);
+                if (piece.isEmpty())
+                    throw Error("No se pudo leer el archivo temporal del PDF: " + part.errorString());
+                written.write(piece);
+                end_ += piece.size();
+            }
+            written.Finish("el archivo temporal del PDF que une sus partes");
+        }
+        return std::make_shared<Stretch>(file_, start, end_ - start);
     }
 
 private:
@@ -188,7 +191,7 @@ private:
             last_offset = at_;
             const auto wanted = static_cast<size_t>(std::clamp<qpdf_offset_t>(size_ - at_, 0, length));
             const ssize_t got = pread(file_->handle(), buffer, wanted, start_ + at_);
-            if (got < 0) throw std::runtime_error(name_ + ": " + std::strerror(errno));
+            if (got < 0) throw Error("No se pudo leer el archivo temporal del PDF: " + SystemReason(errno));
             at_ += got;
             return static_cast<size_t>(got);
         }
@@ -229,6 +232,7 @@ private:
     }
 
     std::shared_ptr<QFile> file_;
+    qint64 end_ = 0;  // written through the descriptor, which the file's own position does not follow
 };
 
 // Pages are added after the first part's own, each with the fonts and pictures of its part; the first
@@ -249,6 +253,7 @@ public:
         QPDFPageDocumentHelper joined(*joined_);
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*document).getAllPages())
             joined.addPage(page, false);
+        FailOnWarning(*document);
     } catch (const std::exception& error) {
         Fail(error);
     }
@@ -262,11 +267,19 @@ public:
         writer.setOutputPipeline(&pipe);
         writer.setStreamDataMode(qpdf_s_preserve);
         writer.write();
+        FailOnWarning(*joined_);
     } catch (const std::exception& error) {
         Fail(error);
     }
 
 private:
+    // qpdf tells what it could not read, such as a stream that the parts' file failed to give back, as
+    // a warning, and goes on without it.
+    static void FailOnWarning(QPDF& document) {
+        if (document.anyWarnings())
+            throw Error(QString("No se pudo generar el PDF: ") + document.getWarnings().front().what());
+    }
+
     [[noreturn]] static void Fail(const std::exception& error) {
         if (dynamic_cast<const Error*>(&error)) throw;
         throw Error(QString("No se pudo generar el PDF: ") + error.what());
