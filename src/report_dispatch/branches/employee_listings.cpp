@@ -101,8 +101,9 @@ Branch Alphabetical(const ReportRun& run) {
     };
     run.catalogue.gBoAgrConc = run.form.ChkAgrupaConcAlfa->isChecked();
     if (run.catalogue.gBoAgrConc) {
-        query.columns << Sum("val_acum") << Sum("can_acum") << Sum("val_tota") << kLeastBalance;
-        query.groupBy = keys;
+        // A line for each concept, which the report makes of one row for each of its debts.
+        query.columns << "sec_conc" << Sum("val_acum") << Sum("can_acum") << Sum("val_tota") << kLeastBalance;
+        query.groupBy = keys + QStringList{"sec_conc"};
     } else {
         query.columns += {"val_acum", "can_acum", "val_tota"};
     }
