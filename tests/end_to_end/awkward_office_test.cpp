@@ -1,0 +1,270 @@
+// Every report of the catalogue, printed from the options form on the office of every awkward case,
+// adds up to sums taken straight from its tables by the rows that the report counts.
+#include "support/awkward_office.h"
+#include "end_to_end/printing_fixture.h"
+
+namespace zolmar::vexora {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+using enum Counted;
+
+const QString kAll = "p.cod_empr", kEmployee = "p.cod_empl", kCentre = "p.cod_ccos";
+const QString kCentreAndEmployee = "p.cod_ccos || ' ' || p.cod_empl";
+const QStringList kEveryForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
+
+using Line = std::function<QString(const Pay&)>;
+
+Line Amounts(const QString& caption) {
+    return [=](const Pay& pay) { return caption + " " + Shown(pay); };
+}
+Line Sides(const QString& caption) {
+    return [=](const Pay& pay) { return caption + " " + Shown(pay.earnings) + " " + Shown(pay.deductions); };
+}
+Line Net(const QString& caption) {
+    return [=](const Pay& pay) { return caption + " " + Shown(pay.Net()); };
+}
+
+struct AwkwardOffice : PrintingTest {
+    void SetUp() override {
+        awkward::Make(database);
+        Open({awkward::kCompany});
+    }
+
+    // Each line of `text` that the totals by `key` must print.
+    void ExpectLines(const QString& text, const QString& key, Counted counted, const Line& line) {
+        for (const Pay& pay : PaysBy(key, "1 = 1", counted))
+            EXPECT_TRUE(text.contains(line(pay)))
+                << (line(pay) + " is not in\n" + text.left(3000)).toStdString();
+    }
+
+    QString Name(sample::EmployeeCode employee) { return NameOf(QString::number(employee)); }
+
+    const Choices kNames = [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); };
+    const Choices kPositions = [](TFrmRep& form) { form.ZSDBQbe3->Zquery(); };
+    const Choices kByName = [](TFrmRep& form) { form.RgrOrden->SetItemIndex(1); };
+};
+ON_BOTH_ENGINES(AwkwardOffice);
+
+TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
+    struct Check {
+        QString key;
+        Line line;
+    };
+    const std::vector<Check> listing{{kAll, Amounts("TOTAL GENERAL.......")},
+                                     {kByContract, Amounts("TOTAL IDENTIFICACION.......")}};
+    const std::vector<Check> alphabetical{{kAll, Amounts("TOTAL GENERAL.......")},
+                                          {kByContract, Amounts("TOTAL CONTRATO")}};
+    const std::vector<Check> hierarchical{{kAll, Amounts("TOTAL NÓMINA.......")},
+                                          {kByContract, Amounts("TOTAL IDENTIFICACION.......")}};
+    const std::vector<Check> byCentre{{kAll, Amounts("Numero de Registros de Detalle: 219")},
+                                      {kCentreAndEmployee, Amounts("NETO A PAGAR")}};
+    const std::vector<Check> byPosition{{kAll, Sides("TOTAL NÓMINA...................")},
+                                        {kAll, Net("\nNETO")}};
+    const Line slipTotals = Sides("TOTALES");
+    const struct {
+        QString report;
+        QStringList boxes;
+        Choices choose;
+        // As the report's definition counts them: the listings and sheets take what is no earning for a
+        // deduction; the slips and summaries count earnings and deductions alone.
+        Counted counted;
+        std::vector<Check> checks;
+    } cases[] = {
+        {"frxRptRpren", {"ChckBxListados1"}, {}, EarningsAndTheRest, listing},
+        {"frxRptRpren",
+         {"ChckBxListados1", "CBAgruparConceptosIdentificacion"},
+         {},
+         EarningsAndTheRest,
+         listing},
+        {"frxRptRpreA", {"ChckBxAlfabetico"}, kNames, EarningsAndTheRest, alphabetical},
+        {"frxRptRpreA", {"ChckBxAlfabetico", "ChkAgrupaConcAlfa"}, kNames, EarningsAndTheRest, alphabetical},
+        {"frxRptRjerar", {"ChkJerarquico"}, {}, EarningsAndTheRest, hierarchical},
+        {"frxRptRjerar", {"ChkJerarquico", "ChkAgrupaConcJerar"}, {}, EarningsAndTheRest, hierarchical},
+        {"frxRptRep01",
+         {"ChckBxListados2"},
+         {},
+         EarningsAndTheRest,
+         {{kCentreAndEmployee, Amounts("Total por Identificacion")}}},
+        {"frxRptRep26",
+         {"ChckBxListados8"},
+         {},
+         EarningsAndTheRest,
+         {{kCentreAndEmployee, Amounts("Total por Identificacion")}}},
+        {"frxRptRep16", {"ChckBxListados3"}, {}, EarningsAndTheRest, byCentre},
+        {"frxRptRep16", {"ChckBxListados3"}, kByName, EarningsAndTheRest, byCentre},
+        {"frxRptRep10", {"ChckBxListados4"}, {}, EarningsAndTheRest, {{kEmployee, Net("VALOR NETO PAGO")}}},
+        {"frxRptRep15", {"ChckBxListados5"}, {}, EarningsAndTheRest, {{kEmployee, Net("NETO A PAGAR")}}},
+        {"frxRptRprco",
+         {"ChckBxListados6"},
+         {},
+         EarningsAndTheRest,
+         {{kAll,
+           [](const Pay& pay) { return "TOTAL GENERAL....... " + Shown(pay.earnings + pay.deductions); }}}},
+        {"frxRptRep34",
+         {"ChckBxListados10"},
+         {},
+         EarningsAndDeductions,
+         {{kEmployee, Sides("Total identificación...")}}},
+        {"frxRptRep03", {"ChckBxListados7"}, {}, EarningsAndDeductions, {{kByContract, slipTotals}}},
+        {"frxRptRep18",
+         {"ChckBxControl3"},
+         {},
+         EarningsAndDeductions,
+         {{kEmployee, Amounts("TOTAL EMPLEADO................................")}}},
+        {"frxRptRep27",
+         {"ChckBxControl6"},
+         {},
+         EarningsAndDeductions,
+         {{kEmployee, Amounts("TOTAL EMPLEADO................................")}}},
+        {"frxRptRep11_Qvt",
+         {"ChckBxResumen01"},
+         {},
+         EarningsAndDeductions,
+         {{kCentre, Net("NETO CENTRO....")}}},
+        {"frxRptRep17",
+         {"ChckBxResumen02"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Net("TOTAL NÓMINA...................")}}},
+        {"frxRptRep02_Qvt",
+         {"ChckBxResumen03"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Net("VALOR NETO ...................")}}},
+        {"frxRptRep20",
+         {"ChckBxResumen04"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Net("TOTAL NÓMINA...................")},
+          {"p.cod_tnom", Net("TOTAL CLASE NÓMINA..........")}}},
+        {"frxRptRep21", {"ChckBxResumen05"}, kPositions, EarningsAndDeductions, byPosition},
+        {"frxRptRep25", {"ChckBxResumen07"}, kPositions, EarningsAndDeductions, byPosition},
+        {"frxRptRep23",
+         {"ChckBxResumen06"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Amounts("VALOR GENERAL ...................")}}},
+        {"FrxRptRep04",
+         {"ChckBxColumnares1"},
+         {},
+         EarningsAndDeductions,
+         {{kAll,
+           [](const Pay& pay) { return " " + Shown(pay) + "\n\nNumero de Registros de Detalle 219"; }}}},
+        {"frxRptRep05",
+         {"ChckBxColumnares2"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, [](const Pay& pay) { return " " + Shown(pay.earnings) + "\n\nTOTAL FUNCIONARIOS"; }}}},
+        {"frxRptRep07",
+         {"ChckBxColumnares3"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Net("TOTAL NÓMINA .................")}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE((each.report + " " + each.boxes.join(u' ')).toStdString());
+        prompts.answers = {true};
+        const QString text = Print(each.report, each.boxes, each.choose);
+        for (const Check& check : each.checks) ExpectLines(text, check.key, each.counted, check.line);
+    }
+    prompts.messages.clear();
+}
+
+TEST_P(AwkwardOffice, TwoLoansOfAConceptAreBothOwed) {
+    const QString loans =
+        QString("p.cod_empl = %1 AND p.cod_conc = %2").arg(awkward::kTwoLoans).arg(sample::kLoan);
+    const QString debts =
+        "SELECT MIN(p.val_tota - p.val_acum) AS lef FROM nm_preno p WHERE p.cod_empr = :e AND " + loans +
+        " GROUP BY p.nro_cont, p.sec_conc";
+    const std::vector<VariantArray> left = database.Rows(debts, {awkward::kCompany});
+    ASSERT_EQ(left.size(), 2);
+    const QString line =
+        Shown(Total(loans).deductions) + " " + Shown(left[0][0].AsFloat() + left[1][0].AsFloat());
+    const struct {
+        QString report;
+        QStringList boxes;
+        Choices choose;
+    } cases[] = {
+        {"frxRptRpren", {"ChckBxListados1", "CBAgruparConceptosIdentificacion"}},
+        {"frxRptRpreA", {"ChckBxAlfabetico", "ChkAgrupaConcAlfa"}, kNames},
+        {"frxRptRjerar", {"ChkJerarquico", "ChkAgrupaConcJerar"}},
+        {"frxRptRep16", {"ChckBxListados3"}},
+        {"frxRptRep26", {"ChckBxListados8"}},
+        // The office's slips group concepts.
+        {"frxRptRep03", {"ChckBxListados7"}},
+    };
+    for (const auto& listing : cases) {
+        SCOPED_TRACE(listing.boxes.join(u' ').toStdString());
+        EXPECT_THAT(Print(listing.report, listing.boxes + QStringList{"CBSaldos"}, listing.choose),
+                    HasText(line));
+    }
+}
+
+TEST_P(AwkwardOffice, HomologatedRowsKeepTheirOwnSignAndConceptsNotOnFileStay) {
+    // The code that the delegate's rows show, as the union knows it where the company has it.
+    const QString shown = QString(
+                              "CASE WHEN p.cod_empl = %1 AND c.hom_sind IN (SELECT h.cod_conc FROM nm_conce h"
+                              " WHERE h.cod_empr = p.cod_empr) THEN c.hom_sind ELSE p.cod_conc END")
+                              .arg(awkward::kDelegate);
+    const QString listing = Print("frxRptRprco", {"ChckBxListados6"});
+    for (const Pay& pay : PaysBy(shown, "c.tip_conc IN ('I', 'E')"))
+        EXPECT_TRUE(listing.contains(QRegularExpression(
+            R"(\nTOTALES CONCEPTO \S+ )" + QRegularExpression::escape(Shown(pay.Net())) + R"(\n)")))
+            << pay.key.toStdString() << " " << Shown(pay.Net()).toStdString();
+    EXPECT_THAT(listing,
+                HasText(QString("%1 %2 ").arg(awkward::kOddConcepts).arg(Name(awkward::kOddConcepts)) +
+                        "15/03/2026 15 " + Shown(awkward::kMissingConceptAmount)));
+
+    prompts.files = {home.filePath("resumen.xlsx")};
+    Print({}, {"ChckBxResumen03", "ChckBxExporExcelRGN"});
+    ASSERT_EQ(prompts.documents.size(), 1);
+    const Pay all = Total();
+    EXPECT_THAT(SheetText(prompts.documents[0]),
+                AllOf(HasText("TOTAL GENERAL " + Shown(all.earnings) + " " + Shown(all.deductions)),
+                      HasText("VALOR NETO " + Shown(all.Net()))));
+    QFile::remove(prompts.documents[0]);
+    prompts.messages.clear();
+}
+
+// The line of an employee's code at the start, in the order of the text.
+QStringList EmployeesInOrder(const QString& text, const std::vector<Pay>& employees) {
+    std::vector<std::pair<qsizetype, QString>> found;
+    for (const Pay& employee : employees)
+        if (const qsizetype at = text.lastIndexOf("\n" + employee.key + " "); at >= 0)
+            found.emplace_back(at, employee.key);
+    std::ranges::sort(found);
+    QStringList codes;
+    for (const auto& [at, code] : found) codes << code;
+    return codes;
+}
+
+TEST_P(AwkwardOffice, AGroupOfNoCodeAndAnEmployeeNotOnFileComeLast) {
+    const std::vector<Pay> employees = PaysBy(kEmployee);
+    const auto last = [&](const QString& text) {
+        return EmployeesInOrder(text, employees).value(employees.size() - 1);
+    };
+    const QString noCentre = QString::number(awkward::kNoCentre),
+                  noLevel = QString::number(awkward::kNoLevel);
+    EXPECT_EQ(last(Print("frxRptRep16", {"ChckBxListados3"})), noCentre);
+    EXPECT_EQ(last(Print("frxRptRep16", {"ChckBxListados3"}, kByName)), noCentre);
+    EXPECT_EQ(last(Print("FrxRptRep04", {"ChckBxColumnares1"})), noCentre);
+    EXPECT_EQ(last(Print("frxRptRep01", {"ChckBxListados2"})), noLevel);
+    EXPECT_EQ(last(Print("frxRptRep26", {"ChckBxListados8"})), noLevel);
+    // Each concept's line of no cost centre follows that of the centre not on file.
+    const QString byConcept = Print("frxRptRep17", {"ChckBxResumen02"});
+    EXPECT_GT(byConcept.indexOf("\n NO EXISTE"),
+              byConcept.indexOf(QString("\n%1 NO EXISTE").arg(awkward::kMissingCentre)));
+
+    // After every name, the same on both engines, and ahead of nobody in his cost centre.
+    const QString notOnFile = QString::number(awkward::kNotOnFile);
+    EXPECT_EQ(last(Print("frxRptRpreA", {"ChckBxAlfabetico"}, kNames)), notOnFile);
+    EXPECT_THAT(Printed("frxRptRpreA"), HasText(notOnFile + " NO EXISTE EN BASE DE DATOS"));
+    const QStringList byName =
+        EmployeesInOrder(Print("frxRptRep16", {"ChckBxListados3"}, kByName), employees);
+    EXPECT_GT(byName.indexOf(notOnFile), byName.indexOf(QString::number(awkward::kContractNotOnFile)));
+}
+
+}  // namespace
+}  // namespace zolmar::vexora
