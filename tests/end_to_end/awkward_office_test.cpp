@@ -172,6 +172,57 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
     prompts.messages.clear();
 }
 
+TEST_P(AwkwardOffice, EveryCheckListsWhatTheTablesHold) {
+    const QString range =
+        QString("p.fec_acum BETWEEN '%1' AND '%2'").arg(payroll.first.ToIso(), payroll.Last().ToIso());
+    const QString company = QString::number(awkward::kCompany);
+    // Each row of `statement` gives a pattern that one line of the report must match.
+    const auto expectLines = [&](const QString& text, const QString& statement, const QString& pattern) {
+        const std::vector<VariantArray> rows = database.Rows(statement);
+        EXPECT_FALSE(rows.empty()) << statement.toStdString();
+        for (const VariantArray& row : rows) {
+            QString line = pattern;
+            for (const Variant& value : row)
+                line = line.arg(QRegularExpression::escape(value.AsString().trimmed()));
+            EXPECT_TRUE(text.contains(QRegularExpression(line, QRegularExpression::MultilineOption)))
+                << (line + " is not in\n" + text.left(3000)).toStdString();
+        }
+    };
+    const QString unsettled = "SELECT k.cod_empl, k.nro_cont FROM nm_contr k WHERE k.cod_empr = " + company +
+                              " AND NOT EXISTS (SELECT 1 FROM nm_preno p WHERE p.cod_empr = k.cod_empr AND"
+                              " p.cod_empl = k.cod_empl AND p.nro_cont = k.nro_cont AND " +
+                              range + ")";
+    const Choices contracts = [](TFrmRep& form) { form.ZSDBQbe4->Zquery(); };
+    expectLines(Print("frxRptRep12", {"ChckBxEmplSinLiqu"}, contracts), unsettled, "^%1 %2 \\S");
+    expectLines(Print("frxRptRep35", {"ChckBxEmplSinLiquCC"}, contracts), unsettled, "^\\d+ %1 .* %2 ");
+    EXPECT_THAT(Printed("frxRptRep35"), HasText(QString("%1 NO EXISTE EN BASE DE DATOS %2 ")
+                                                    .arg(awkward::kNotOnFile)
+                                                    .arg(awkward::kUnpaidContract)));
+
+    const QString ofRows = " FROM nm_preno p WHERE p.cod_empr = " + company + " AND " + range;
+    expectLines(
+        Print("frxRptRep29", {"ChckBxControl4", "ChBDcuen"}),
+        "SELECT DISTINCT p.nro_cont, p.cod_empl" + ofRows +
+            " AND (SELECT COUNT(DISTINCT a.tip_enti) FROM nm_cuent a WHERE a.cod_empr = p.cod_empr AND"
+            " a.cod_empl = p.cod_empl AND a.nro_cont = p.nro_cont AND a.tip_enti IN ('BAN', 'CCF', 'AFC',"
+            " 'AFP', 'EPS', 'ARP')) < 6",
+        "^%1 %2 ");
+    expectLines(Print("frxRptRep30", {"ChckBxControl7"}),
+                "SELECT p.cod_empl, COUNT(DISTINCT p.nro_cont)" + ofRows +
+                    " GROUP BY p.cod_empl HAVING COUNT(DISTINCT p.nro_cont) > 1",
+                "^%1 .* %2$");
+    expectLines(
+        Print("frxRptRep31", {"ChckBxControl8"}),
+        "SELECT DISTINCT p.cod_terc" + ofRows + " AND p.cod_terc NOT IN (SELECT t.cod_terc FROM gn_terce t)",
+        "^%1$");
+
+    std::vector<Pay> nets = PaysBy(kByContract);
+    std::ranges::sort(nets, {}, &Pay::Net);
+    const QString ranking = Print("frxRptRep32", {"ChckBxControl9"});
+    EXPECT_THAT(ranking.section("Pagos más Bajos", 0, 0), HasText(Shown(nets.back().Net())));
+    EXPECT_THAT(ranking.section("Pagos más Bajos", 1), HasText(Shown(nets.front().Net())));
+}
+
 TEST_P(AwkwardOffice, TwoLoansOfAConceptAreBothOwed) {
     const QString loans =
         QString("p.cod_empl = %1 AND p.cod_conc = %2").arg(awkward::kTwoLoans).arg(sample::kLoan);

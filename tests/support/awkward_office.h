@@ -30,11 +30,13 @@ inline constexpr sample::EmployeeCode
     // a salary homologated to the union's code, transport to a code that is no concept, overtime to a
     // deduction and health to an earning.
     kDelegate = sample::kUnionDelegate;
+// kNotOnFile and kTwoLoans have a second contract, kUnpaidContract, without payroll rows.
 // kTwoContracts's second contract has a blank payment form. The same employees have rows in every
 // other company.
 
 inline constexpr int kMissingConcept = 777, kMissingUnionCode = 888, kMissingCentre = 9999;
 inline constexpr double kMissingConceptAmount = 12'345.67;
+inline const QString kUnpaidContract = "2";
 inline const QString kMissingPosition = "NINGUN", kMissingLevel = "99";
 
 // Turns company kCompany of a sample database into the office.

@@ -44,10 +44,11 @@ const QString kOutsidePrototype =
     " and not (exists (select nm_proto.cod_prot from nm_proto where (nm_proto.cod_empr = b.cod_empr) and"
     " (nm_proto.cod_conc = b.cod_conc) and (nm_proto.cod_prot = :PSM_COD_PROT)))";
 
+// A contract of an employee who is not on file is a contract all the same, and may have gone unpaid.
 const QString kNamedContracts =
     "select a.cod_empr, a.cod_empl, b.nom_empl, b.ape_empl, a.nro_cont, a.cod_ccos, a.cod_carg, a.tip_cont,"
-    " a.cod_cenp, a.cod_gpro, a.cod_tnom, a.ind_acti, a.fec_deja from nm_contr a, bi_emple b"
-    " where a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl";
+    " a.cod_cenp, a.cod_gpro, a.cod_tnom, a.ind_acti, a.fec_deja"
+    " from nm_contr a left join bi_emple b on a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl";
 
 // The condition that gives a dataset its columns without rows, until the user chooses.
 constexpr const char* kNothingChosen = " and 1=0 ";
