@@ -279,6 +279,21 @@ TEST_P(AwkwardOffice, HomologatedRowsKeepTheirOwnSignAndConceptsNotOnFileStay) {
     prompts.messages.clear();
 }
 
+TEST_P(AwkwardOffice, WithoutHomologationTheSameRowsMakeTheSameTotals) {
+    database.Execute("UPDATE gn_digif SET val_vari = 'N' WHERE cod_vari = 'Z0000070' AND emp_vari = :e",
+                     {awkward::kCompany});
+    Open({awkward::kCompany});
+    const Pay every = Total("1 = 1", EarningsAndTheRest);
+    EXPECT_THAT(Print("frxRptRpren", {"ChckBxListados1"}), HasText("TOTAL GENERAL....... " + Shown(every)));
+    EXPECT_THAT(Print("frxRptRprco", {"ChckBxListados6"}),
+                HasText("TOTAL GENERAL....... " + Shown(every.earnings + every.deductions)));
+    ExpectLines(Print("frxRptRep11", {"ChckBxResumen01"}), kCentre, EarningsAndDeductions,
+                Net("NETO CENTRO...."));
+    prompts.answers = {false};
+    ExpectLines(Print("frxRptRep02", {"ChckBxResumen03"}), kAll, EarningsAndDeductions,
+                [](const Pay& pay) { return Shown(pay.earnings) + " " + Shown(pay.deductions); });
+}
+
 // The line of an employee's code at the start, in the order of the text.
 QStringList EmployeesInOrder(const QString& text, const std::vector<Pay>& employees) {
     std::vector<std::pair<qsizetype, QString>> found;
