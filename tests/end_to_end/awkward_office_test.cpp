@@ -1,6 +1,8 @@
 // Every report of the catalogue, printed from the options form on the office of every awkward case,
 // adds up to sums taken straight from its tables by the rows that the report counts.
 #include "support/awkward_office.h"
+#include <map>
+
 #include "end_to_end/printing_fixture.h"
 
 namespace zolmar::vexora {
@@ -221,6 +223,38 @@ TEST_P(AwkwardOffice, EveryCheckListsWhatTheTablesHold) {
     const QString ranking = Print("frxRptRep32", {"ChckBxControl9"});
     EXPECT_THAT(ranking.section("Pagos más Bajos", 0, 0), HasText(Shown(nets.back().Net())));
     EXPECT_THAT(ranking.section("Pagos más Bajos", 1), HasText(Shown(nets.front().Net())));
+}
+
+TEST_P(AwkwardOffice, TheBanksAreToldOfEveryDepositOnFileAndTheClerkOfTheOthers) {
+    // Of each bank, the positive nets of the contracts on file that it is to receive.
+    const QString bank = PaidAccount("CASE WHEN a.tip_enti = 'BAN' THEN a.cod_enti END");
+    const QString onFile =
+        " AND EXISTS (SELECT 1 FROM bi_emple e WHERE e.cod_empr = p.cod_empr AND"
+        " e.cod_empl = p.cod_empl)";
+    std::map<int, double> banks;
+    double all = 0;
+    for (const Pay& pay :
+         PaysBy(bank + " || ' ' || " + kByContract, "k.for_pago = 'G' AND " + bank + " IS NOT NULL" + onFile))
+        if (pay.Net() > 0) banks[pay.key.section(u' ', 0, 0).toInt()] += pay.Net(), all += pay.Net();
+    ASSERT_THAT(banks, testing::SizeIs(2));
+    EXPECT_THAT(Print("frxRptRep09", {"ChckBxEntidades"}),
+                HasText("TOTAL NÓMINA.................... " + Shown(all)));
+    const QString byBank = Print("frxRptRep33", {"ChckBxControl10"});
+    for (const auto& [code, total] : banks)
+        EXPECT_THAT(byBank, HasText(database
+                                        .Value("SELECT TRIM(nom_enti) FROM nm_entid WHERE cod_empr = :e AND"
+                                               " tip_enti = 'BAN' AND cod_enti = :b AND cod_sucu = 0",
+                                               {awkward::kCompany, code})
+                                        .AsString() +
+                                    " " + Shown(total)));
+    const QStringList told = std::exchange(prompts.messages, {});
+    ASSERT_EQ(told.size(), 2);
+    for (const QString& warning : told)
+        EXPECT_THAT(
+            warning,
+            AllOf(HasText(QString::number(awkward::kNotOnFile) +
+                          " contrato 1: el empleado no existe en la base de datos"),
+                  HasText(Noted(awkward::kContractNotOnFile, "el contrato no existe en la base de datos"))));
 }
 
 TEST_P(AwkwardOffice, TwoLoansOfAConceptAreBothOwed) {
