@@ -1,6 +1,7 @@
 // Every report of the catalogue, printed from the options form on the office of every awkward case,
 // adds up to sums taken straight from its tables by the rows that the report counts.
 #include "support/awkward_office.h"
+
 #include <map>
 
 #include "end_to_end/printing_fixture.h"
@@ -14,18 +15,34 @@ using enum Counted;
 
 const QString kAll = "p.cod_empr", kEmployee = "p.cod_empl", kCentre = "p.cod_ccos";
 const QString kCentreAndEmployee = "p.cod_ccos || ' ' || p.cod_empl";
+// The level of the contract's position.
+const QString kLevel =
+    "(SELECT b.cod_nive FROM bi_cargo b WHERE b.cod_empr = k.cod_empr AND b.cod_carg = k.cod_carg)";
 const QStringList kEveryForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
 
+// The pattern that a line of the report matches, for each key's totals.
 using Line = std::function<QString(const Pay&)>;
 
+QString Escaped(const QString& text) {
+    return QRegularExpression::escape(text);
+}
 Line Amounts(const QString& caption) {
-    return [=](const Pay& pay) { return caption + " " + Shown(pay); };
+    return [=](const Pay& pay) { return Escaped(caption + " " + Shown(pay)); };
 }
 Line Sides(const QString& caption) {
-    return [=](const Pay& pay) { return caption + " " + Shown(pay.earnings) + " " + Shown(pay.deductions); };
+    return [=](const Pay& pay) {
+        return Escaped(caption + " " + Shown(pay.earnings) + " " + Shown(pay.deductions));
+    };
 }
 Line Net(const QString& caption) {
-    return [=](const Pay& pay) { return caption + " " + Shown(pay.Net()); };
+    return [=](const Pay& pay) { return Escaped(caption + " " + Shown(pay.Net())); };
+}
+// A line that begins with `caption` and the key, when it has one, and ends with `amounts`.
+Line Between(const QString& caption, const std::function<QString(const Pay&)>& amounts) {
+    return [=](const Pay& pay) {
+        return "^ ?" + Escaped(caption) + (pay.key.isEmpty() ? "" : Escaped(pay.key) + " ") + ".*" +
+               Escaped(amounts(pay)) + "$";
+    };
 }
 
 struct AwkwardOffice : PrintingTest {
@@ -34,10 +51,11 @@ struct AwkwardOffice : PrintingTest {
         Open({awkward::kCompany});
     }
 
-    // Each line of `text` that the totals by `key` must print.
-    void ExpectLines(const QString& text, const QString& key, Counted counted, const Line& line) {
-        for (const Pay& pay : PaysBy(key, "1 = 1", counted))
-            EXPECT_TRUE(text.contains(line(pay)))
+    // Each line of `text` that the totals by `key` of the rows that `condition` picks must print.
+    void ExpectLines(const QString& text, const QString& key, Counted counted, const Line& line,
+                     const QString& condition = "1 = 1") {
+        for (const Pay& pay : PaysBy(key, condition, counted))
+            EXPECT_TRUE(text.contains(QRegularExpression(line(pay), QRegularExpression::MultilineOption)))
                 << (line(pay) + " is not in\n" + text.left(3000)).toStdString();
     }
 
@@ -53,17 +71,28 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
     struct Check {
         QString key;
         Line line;
+        QString condition = "1 = 1";
     };
+    const QString earningsAndDeductions = "c.tip_conc IN ('I', 'E')";
     const std::vector<Check> listing{{kAll, Amounts("TOTAL GENERAL.......")},
                                      {kByContract, Amounts("TOTAL IDENTIFICACION.......")}};
     const std::vector<Check> alphabetical{{kAll, Amounts("TOTAL GENERAL.......")},
                                           {kByContract, Amounts("TOTAL CONTRATO")}};
     const std::vector<Check> hierarchical{{kAll, Amounts("TOTAL NÓMINA.......")},
                                           {kByContract, Amounts("TOTAL IDENTIFICACION.......")}};
-    const std::vector<Check> byCentre{{kAll, Amounts("Numero de Registros de Detalle: 219")},
-                                      {kCentreAndEmployee, Amounts("NETO A PAGAR")}};
-    const std::vector<Check> byPosition{{kAll, Sides("TOTAL NÓMINA...................")},
-                                        {kAll, Net("\nNETO")}};
+    const std::vector<Check> byCentre{
+        {kAll, Amounts("Numero de Registros de Detalle: 219")},
+        {kCentreAndEmployee, Amounts("NETO A PAGAR")},
+        {kCentre, Between("Total ", [](const Pay& pay) { return Shown(pay); })}};
+    const std::vector<Check> byPosition{
+        {kAll, Sides("TOTAL NÓMINA...................")},
+        {kAll, Net("\nNETO")},
+        {kLevel, [](const Pay& pay) {
+             return "^ ?" + Escaped(pay.key) + " .* " +
+                    Escaped(Shown(pay.earnings) + " " + Shown(pay.deductions)) + "\n ?NETO " +
+                    Escaped(Shown(pay.Net())) + "$";
+         }}};
+    const Line sides = [](const Pay& pay) { return Shown(pay.earnings) + " " + Shown(pay.deductions); };
     const Line slipTotals = Sides("TOTALES");
     const struct {
         QString report;
@@ -103,7 +132,9 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          {},
          EarningsAndTheRest,
          {{kAll,
-           [](const Pay& pay) { return "TOTAL GENERAL....... " + Shown(pay.earnings + pay.deductions); }}}},
+           [](const Pay& pay) {
+               return Escaped("TOTAL GENERAL....... " + Shown(pay.earnings + pay.deductions));
+           }}}},
         {"frxRptRep34",
          {"ChckBxListados10"},
          {},
@@ -129,7 +160,8 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          {"ChckBxResumen02"},
          {},
          EarningsAndDeductions,
-         {{kAll, Net("TOTAL NÓMINA...................")}}},
+         {{kAll, Net("TOTAL NÓMINA...................")},
+          {"p.cod_conc", Between("", sides), earningsAndDeductions}}},
         {"frxRptRep02_Qvt",
          {"ChckBxResumen03"},
          {},
@@ -142,34 +174,53 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          {{kAll, Net("TOTAL NÓMINA...................")},
           {"p.cod_tnom", Net("TOTAL CLASE NÓMINA..........")}}},
         {"frxRptRep21", {"ChckBxResumen05"}, kPositions, EarningsAndDeductions, byPosition},
-        {"frxRptRep25", {"ChckBxResumen07"}, kPositions, EarningsAndDeductions, byPosition},
+        {"frxRptRep25",
+         {"ChckBxResumen07"},
+         kPositions,
+         EarningsAndDeductions,
+         {byPosition[0],
+          byPosition[1],
+          {kLevel,
+           Between("", [&](const Pay& pay) { return "NETO " + Shown(pay.Net()) + " " + sides(pay); })}}},
         {"frxRptRep23",
          {"ChckBxResumen06"},
          {},
          EarningsAndDeductions,
-         {{kAll, Amounts("VALOR GENERAL ...................")}}},
+         {{kAll, Amounts("VALOR GENERAL ...................")},
+          {kEmployee, Between("", [](const Pay& pay) { return Shown(pay); })}}},
         {"FrxRptRep04",
          {"ChckBxColumnares1"},
          {},
          EarningsAndDeductions,
          {{kAll,
-           [](const Pay& pay) { return " " + Shown(pay) + "\n\nNumero de Registros de Detalle 219"; }}}},
+           [](const Pay& pay) {
+               return Escaped(" " + Shown(pay) + "\n\nNumero de Registros de Detalle 219");
+           }},
+          // Under the centre's name.
+          {kCentre, [](const Pay& pay) { return "^TOTAL .* " + Escaped(Shown(pay)) + "$"; }}}},
         {"frxRptRep05",
          {"ChckBxColumnares2"},
          {},
          EarningsAndDeductions,
-         {{kAll, [](const Pay& pay) { return " " + Shown(pay.earnings) + "\n\nTOTAL FUNCIONARIOS"; }}}},
+         {{kAll,
+           [](const Pay& pay) { return Escaped(" " + Shown(pay.earnings) + "\n\nTOTAL FUNCIONARIOS"); }},
+          {kEmployee, Between("", [](const Pay& pay) { return Shown(pay.earnings); })}}},
         {"frxRptRep07",
          {"ChckBxColumnares3"},
          {},
          EarningsAndDeductions,
-         {{kAll, Net("TOTAL NÓMINA .................")}}},
+         {{kAll, Net("TOTAL NÓMINA .................")},
+          {kEmployee,
+           [](const Pay& pay) {
+               return Escaped("NETO A PAGAR " + Shown(pay.Net()) + " " + Shown(pay.Net()));
+           }}}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE((each.report + " " + each.boxes.join(u' ')).toStdString());
         prompts.answers = {true};
         const QString text = Print(each.report, each.boxes, each.choose);
-        for (const Check& check : each.checks) ExpectLines(text, check.key, each.counted, check.line);
+        for (const Check& check : each.checks)
+            ExpectLines(text, check.key, each.counted, check.line, check.condition);
     }
     prompts.messages.clear();
 }
