@@ -403,6 +403,9 @@ TEST_P(AwkwardOffice, AGroupOfNoCodeAndAnEmployeeNotOnFileComeLast) {
     EXPECT_EQ(last(Print("FrxRptRep04", {"ChckBxColumnares1"})), noCentre);
     EXPECT_EQ(last(Print("frxRptRep01", {"ChckBxListados2"})), noLevel);
     EXPECT_EQ(last(Print("frxRptRep26", {"ChckBxListados8"})), noLevel);
+    const QString byCentre = Print("frxRptRep11_Qvt", {"ChckBxResumen01"});
+    EXPECT_EQ(byCentre.section("NETO CENTRO.... ", -1).section(u'\n', 0, 0),
+              Shown(Total(kEmployee + " = " + noCentre).Net()));
     // Each concept's line of no cost centre follows that of the centre not on file.
     const QString byConcept = Print("frxRptRep17", {"ChckBxResumen02"});
     EXPECT_GT(byConcept.indexOf("\n NO EXISTE"),
