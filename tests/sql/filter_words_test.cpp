@@ -15,6 +15,10 @@ TEST(FilterWords, TranslatesOperatorsAndColumnsButNoValue) {
         {"COD_CCOS = :P_COD_CCOS", "Centro = :P_Centro"},
         {"A = 'O''HARA or COD_CARG'", "A = 'O'HARA or COD_CARG'"},
         {"A LIKE '%5!% !!%' ESCAPE '!'", "A Que contenga  '5% !'"},
+        // Only a pattern has wildcards, and the brackets of a value are its own.
+        {"NOM_EMPL LIKE '%(1) 50!%%' ESCAPE '!'", "Nombres Que contenga  '(1) 50%'"},
+        {"COD_CARG IN ('50%_!', '(A)')", "Cargo Está en  '50%_!', '(A)'"},
+        {"A = '(5)%'", "A = '(5)%'"},
         {"F < TO_DATE('2026-03-01 00:00:00', 'YYYY-MM-DD HH24:MI:SS')", "F Menor a 01/03/2026"},
     };
     for (const auto& [condition, words] : cases)

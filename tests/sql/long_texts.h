@@ -35,6 +35,8 @@ inline std::vector<LongText> LongTexts(qsizetype length) {
         {"factors", "SELECT TOP 10 " + QStringList(factors, "C").join(" * ") + " FROM T",
          "TOP 10 " + QStringList(factors, "C").join(" * ")},
         {"nesting", "SELECT " + repeated(nested, " + ") + " FROM T", repeated(nested, " + ")},
+        // Each opens a string that no same tag closes.
+        {"dollar tags", "SELECT " + list(columns, "$t%1$") + " FROM T", {}},
     };
 }
 

@@ -12,6 +12,7 @@ TEST(Rewriter, QualifiesColumnsAndNothingElse) {
          "SELECT T.A FROM T WHERE T.A IN (SELECT K FROM U) OR B = 1"},
         {"SELECT K FROM (SELECT K FROM U) D", "SELECT D.K FROM (SELECT K FROM U) D"},
         {"SELECT A FROM T UNION SELECT A FROM V", "SELECT T.A FROM T UNION SELECT A FROM V"},
+        {"SELECT $$ A $$, [A], `A`, E'\\'A', A FROM T", "SELECT $$ A $$, [A], `A`, E'\\'A', T.A FROM T"},
     };
     const auto dictionary = std::make_shared<TZDiccTables>();
     dictionary->Add("t ", "a");
@@ -95,6 +96,29 @@ TEST(JoinList, WritesValuesAndGroups) {
               "AND ((J.Y <> 3 AND J.Y <> 4))");
     parts.Add("Z", FieldType::Integer, "1 OR 1 = 1");
     EXPECT_THROW(joins.SQLStringWhere("N"), ConversionError);
+}
+
+// The plain conditions stand once, and a group is linked to all that comes before it.
+TEST(JoinList, KeepsEveryGroup) {
+    const std::pair<std::function<void(TZSQLParserJoinItemPartList&)>, QString> cases[] = {
+        {[](auto& parts) {
+             parts.Add("T", FieldType::Text, "E");
+             parts.Add("C", FieldType::Integer, 7, 1, 1, zspOCAnd);
+         },
+         "N.K = J.Y AND J.T = 'E' AND ((J.C = 7))"},
+        {[](auto& parts) {
+             parts.Add("T", FieldType::Text, "E", 1, 1, zspOCOr);
+             parts.Add("C", FieldType::Integer, 7, 2, 1, zspOCAnd);
+         },
+         "(N.K = J.Y OR ((J.T = 'E')) ) AND ((J.C = 7))"},
+    };
+    for (const auto& [conditions, where] : cases) {
+        TZSQLParserJoinList joins;
+        auto& parts = joins[joins.Add("T", "J")].Parts;
+        parts.Add("K", "Y");
+        conditions(parts);
+        EXPECT_EQ(joins.SQLStringWhere("N").simplified(), where);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "platform/runtime/text.h"
-#include "sql/parser/scanner.h"
+#include "sql/parser/kept_spans.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -12,6 +12,8 @@ namespace {
 // Private-use characters that stand in for what must not change.
 constexpr QChar kKept = u'\uE000';
 constexpr QChar kKeptLineComment = u'\uE001';
+// A name that one engine reads as a parameter and the other as an operator that runs on into it.
+constexpr QChar kKeptAfterSign = u'\uE002';
 
 constexpr auto kMatchOptions =
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
@@ -35,26 +37,31 @@ QString Apply(const std::vector<Rule>& rules, QString text) {
 }
 
 bool IsStandIn(QChar c) {
-    return c == kKept || c == kKeptLineComment;
+    return c == kKept || c == kKeptLineComment || c == kKeptAfterSign;
 }
 
-// The text with each literal, quoted name and comment replaced by what `standIn` gives for it.
+// The text with each kept span, and each stand-in that the text itself holds, replaced by what
+// `standIn` gives for it.
 template <typename StandIn>
 QString ReplaceKept(QStringView text, StandIn standIn) {
     QString result;
-    SqlScanner scanner(text, DefaultQuotes());
-    for (qsizetype at = 0; at < text.size(); at = scanner.Position()) {
-        const ScannedToken token = scanner.Next();
-        // A character that no token begins with (a NUL) is kept with the rest of the text.
-        const QStringView piece = token.type == stEnd ? text.sliced(at) : text.sliced(at, token.length);
-        const bool lineComment = token.type == stComment && !piece.startsWith(u"/*");
-        if (token.quotes || token.type == stComment || token.type == stEnd ||
-            std::any_of(piece.begin(), piece.end(), IsStandIn))
-            result += standIn(piece, lineComment);
-        else
-            result += piece;
-        if (token.type == stEnd) break;
+    qsizetype at = 0;
+    const auto copyUpTo = [&](qsizetype end) {
+        while (at < end) {
+            const qsizetype standInAt =
+                std::find_if(text.begin() + at, text.begin() + end, IsStandIn) - text.begin();
+            result += text.sliced(at, standInAt - at);
+            if (standInAt < end) result += standIn(text.sliced(standInAt, 1), false);
+            at = standInAt + 1;
+        }
+        at = end;
+    };
+    for (const KeptSpan& span : KeptSpans(text)) {
+        copyUpTo(span.begin);
+        result += standIn(text.sliced(span.begin, span.end - span.begin), span.lineComment);
+        at = span.end;
     }
+    copyUpTo(text.size());
     return result;
 }
 
@@ -65,7 +72,8 @@ QString OutsideKept(const QString& text, const Change& change) {
     std::vector<QStringView> kept;
     const QString masked = ReplaceKept(text, [&](QStringView piece, bool lineComment) {
         kept.push_back(piece);
-        return lineComment ? kKeptLineComment : kKept;
+        if (lineComment) return kKeptLineComment;
+        return QStringView(u"?@#").contains(piece.front()) ? kKeptAfterSign : kKept;
     });
     QString result;
     auto next = kept.begin();
@@ -105,23 +113,45 @@ QString DropEmptyLines(const QString& text) {
     return Apply(kRules, Trim(text));
 }
 
+// An operator is a whole run of these characters, as both engines read it, but for a "+" or "-" at
+// its end, which starts the next one unless the run holds one of "~!@#%^&|`?". One that holds "=",
+// and "<>", stand between blanks; none is cut.
+QString SpaceOperators(const QString& text) {
+    // Only the runs that hold "=" or "<>", each from its start.
+    static const QRegularExpression kRun(
+        R"((?<![-+*/<>=~!@#%^&|`?:])(?::(?==))?[-+*/<>=~!@#%^&|`?]*?(?:=|<>)[-+*/<>=~!@#%^&|`?]*+\x{E002}?)");
+    const auto keepsEndSign = [](QChar c) { return QStringView(u"~!@#%^&|`?").contains(c); };
+    QString result;
+    qsizetype done = 0;
+    for (auto runs = kRun.globalMatch(text); runs.hasNext();) {
+        const auto run = runs.next();
+        QStringView sign = run.capturedView();
+        if (std::ranges::none_of(sign, keepsEndSign))
+            while (sign.size() > 1 && (sign.endsWith(u'+') || sign.endsWith(u'-'))) sign.chop(1);
+        const QStringView bare = sign.endsWith(kKeptAfterSign) ? sign.chopped(1) : sign;
+        if (!bare.contains(u'=') && bare != u"<>") continue;
+        const qsizetype begin = run.capturedStart();
+        const qsizetype end = begin + sign.size();
+        result += QStringView(text).sliced(done, begin - done);
+        if (begin > 0 && !text[begin - 1].isSpace()) result += u' ';
+        result += sign;
+        if (end < text.size() && !text[end].isSpace()) result += u' ';
+        done = end;
+    }
+    return result.append(QStringView(text).sliced(done));
+}
+
 QString EvenSpacing(const QString& text) {
-    static const std::vector<Rule> kRules{
+    static const std::vector<Rule> kCommas{
         {R"((?<!\s)\s++,)", ","},
         {R"(,\h{2,}+(\S))", R"(, \1)"},
         {R"(,(\S))", R"(, \1)"},
-        {R"(=(\S))", R"(= \1)"},
-        {R"(([^\s<>!])([<>!]?=))", R"(\1 \2)"},
-        {R"(<>(\S))", R"(<> \1)"},
-        {R"((\S)<>)", R"(\1 <>)"},
-        {R"((\S)\{)", R"(\1 {)"},
-        {R"(\}(\S))", R"(} \1)"},
-        {R"(\(\s)", "("},
-        {R"(\s\))", ")"},
-        {R"(\)(\S))", R"() \1)"},
-        {R"((?<=\w)\s*+\.\s*+(?=\w))", "."},
     };
-    return Apply(kRules, text);
+    static const std::vector<Rule> kRules{
+        {R"((\S)\{)", R"(\1 {)"}, {R"(\}(\S))", R"(} \1)"}, {R"(\(\s)", "("},
+        {R"(\s\))", ")"},         {R"(\)(\S))", R"() \1)"}, {R"((?<=\w)\s*+\.\s*+(?=\w))", "."},
+    };
+    return Apply(kRules, SpaceOperators(Apply(kCommas, text)));
 }
 
 QString DropStrayBreaks(const QString& text) {

@@ -1,5 +1,6 @@
-// Brings SQL text into one uniform layout. The inside of string literals, quoted names and
-// comments is never touched. No function fails on any text.
+// Brings SQL text into one uniform layout. What either engine reads as a literal, a quoted name, a
+// comment or a named parameter is never touched, and no operator is cut. No function fails on any
+// text.
 #pragma once
 
 #include <QString>

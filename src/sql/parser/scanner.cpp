@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 
 namespace zolmar::vexora {
 namespace {
@@ -107,8 +108,60 @@ ScannedToken ScanMinus(QStringView text, const QString& next) {
     return ScanOther(text);
 }
 
+// Up to the "*/" that closes it, counting those inside; one left open ends at the first "*/", as an
+// engine that does not nest them reads it.
+ScannedToken ScanBlockComment(QStringView text) {
+    int depth = 1;
+    for (qsizetype at = 2; at + 1 < text.size(); ++at) {
+        const QStringView pair = text.sliced(at, 2);
+        if (pair == u"/*") {
+            ++depth, ++at;
+        } else if (pair == u"*/") {
+            if (--depth == 0) return Take(text, at + 2, stComment);
+            ++at;
+        }
+    }
+    return TakeThrough(text, u"*/", 1, stComment);
+}
+
+// E'…' with its backslashes, and B'…', N'…', X'…' and U&'…', whose letters belong to them: as
+// written, as one token. One left open fails as an open quote does.
+std::optional<ScannedToken> ScanPrefixedString(QStringView text) {
+    static const TqpSQLQuoteInfoItem kOpen{u'\'', qtString, u'\''};
+    const char16_t letter = QChar::toLower(At(text, 0));
+    const bool unicode = letter == u'u' && At(text, 1) == u'&';
+    const qsizetype opening = unicode ? 2 : 1;
+    const char16_t quote = At(text, opening);
+    if (!(unicode && (quote == u'\'' || quote == u'"')) &&
+        !(QStringView(u"bnxe").contains(QChar(letter)) && quote == u'\''))
+        return {};
+    for (qsizetype at = opening + 1; at < text.size(); ++at) {
+        if (letter == u'e' && text[at] == u'\\') {
+            ++at;
+        } else if (text[at] == quote) {
+            if (At(text, at + 1) != quote)
+                return Take(text, at + 1, quote == u'"' ? stQuotedSymbol : stString);
+            ++at;
+        }
+    }
+    return ScannedToken{
+        .type = stString, .length = text.size(), .text = text, .quotes = &kOpen, .unclosed = true};
+}
+
+bool IsTagLetter(char16_t c) {
+    return ContinuesSymbol(c) && c != u'$' && c != u'"';
+}
+
+// A $ that no tag and $ follow is the start of a word, such as SQLite's parameter $$a.
+qsizetype DollarTagLength(QStringView text, qsizetype at) {
+    qsizetype end = at + 1;
+    if (StartsSymbol(At(text, end)) && !IsDigit(At(text, end)))
+        while (IsTagLetter(At(text, end))) ++end;
+    return At(text, end) == u'$' ? end + 1 - at : 0;
+}
+
 ScannedToken ScanSlash(QStringView text) {
-    if (At(text, 1) == u'*') return TakeThrough(text, u"*/", 1, stComment);
+    if (At(text, 1) == u'*') return ScanBlockComment(text);
     if (At(text, 1) == u'/') return TakeWhile(text, ContinuesLine, stComment);
     return ScanOther(text);
 }
@@ -116,7 +169,8 @@ ScannedToken ScanSlash(QStringView text) {
 }  // namespace
 
 const TqpSQLQuoteInfoCollection& DefaultQuotes() {
-    static const TqpSQLQuoteInfoCollection kQuotes{{u'"', qtSymbol, u'"'}, {u'\'', qtString, u'\''}};
+    static const TqpSQLQuoteInfoCollection kQuotes{
+        {u'"', qtSymbol, u'"'}, {u'\'', qtString, u'\''}, {u']', qtSymbol, u'['}, {u'`', qtSymbol, u'`'}};
     return kQuotes;
 }
 
@@ -138,6 +192,20 @@ QString SqlScanner::PeekAlphaNumChars(qsizetype count) {
     return found;
 }
 
+// Where each tag stands is found once, so that tags left open cost no search each.
+std::optional<ScannedToken> SqlScanner::ScanDollarQuoted() {
+    const qsizetype length = DollarTagLength(text_, position_);
+    if (length == 0) return {};
+    if (dollarTags_.isEmpty())
+        for (qsizetype at = 0; (at = text_.indexOf(u'$', at)) >= 0; ++at)
+            if (const qsizetype found = DollarTagLength(text_, at))
+                dollarTags_[text_.sliced(at, found)].push_back(at);
+    const std::vector<qsizetype>& places = dollarTags_[text_.sliced(position_, length)];
+    const auto closing = std::ranges::upper_bound(places, position_ + length - 1);
+    if (closing == places.end()) return {};
+    return Take(text_.sliced(position_), *closing + length - position_, stString);
+}
+
 ScannedToken SqlScanner::Next() {
     const QStringView text = text_.sliced(position_);
     const ScannedToken token = [&]() -> ScannedToken {
@@ -156,6 +224,9 @@ ScannedToken SqlScanner::Next() {
         }
         if (IsBlank(c)) return TakeWhile(text, IsBlank, stDelimitier);
         if (IsDigit(c)) return TakeWhile(text, ContinuesNumber, stNumber);
+        if (c == u'$')
+            if (const auto string = ScanDollarQuoted()) return *string;
+        if (const auto string = ScanPrefixedString(text)) return *string;
         if (StartsSymbol(c)) return ScanSymbol(text);
         if (const auto* pair = FindQuoteInfo(*quotes_, c)) return ScanQuoted(text, *pair);
         return c == u'#' ? ScanSymbol(text) : ScanOther(text);

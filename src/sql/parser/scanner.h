@@ -1,7 +1,9 @@
 // Finds where one token of SQL text ends. It knows characters and quotes, and no grammar.
 #pragma once
 
+#include <QHash>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace zolmar::vexora {
@@ -38,7 +40,7 @@ struct TqpSQLQuoteInfoItem {
 // The first pair that starts with a character is that character's pair.
 using TqpSQLQuoteInfoCollection = std::vector<TqpSQLQuoteInfoItem>;
 
-// Double quotes around names, single quotes around strings.
+// Double quotes, brackets and backticks around names, single quotes around strings.
 const TqpSQLQuoteInfoCollection& DefaultQuotes();
 
 struct ScannedToken {
@@ -75,12 +77,15 @@ public:
 private:
     // Up to `count` (one or two) letters and digits after the current character, however far away.
     QString PeekAlphaNumChars(qsizetype count);
+    // $$…$$ or $tag$…$tag$, as written; nothing when no same tag closes it.
+    std::optional<ScannedToken> ScanDollarQuoted();
 
     QStringView text_;
     const TqpSQLQuoteInfoCollection* quotes_;
     qsizetype position_ = 0;
     AlphaNumSearch first_;
     AlphaNumSearch second_;
+    QHash<QStringView, std::vector<qsizetype>> dollarTags_;  // where each $tag$ begins, once asked
 };
 
 }  // namespace zolmar::vexora

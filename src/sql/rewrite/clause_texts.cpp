@@ -35,7 +35,9 @@ QString TextOf(const Clause* clause) {
 }  // namespace
 
 SelectPieces::SelectPieces(const QString& select) : selectFrom(select) {
-    rest = CutAt(selectFrom, {"GROUP", "ORDER", "UNION", ";"});
+    rest = CutAt(selectFrom, {"GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT", "LIMIT", "OFFSET",
+                              "FETCH FIRST", "FETCH NEXT", "FOR UPDATE", "FOR SHARE", "FOR NO KEY",
+                              "FOR KEY SHARE", ";"});
     where = Trim(CutAt(selectFrom, {"WHERE"}).mid(kWhereLength));
     joins = CutAt(selectFrom, {"JOIN", "INNER JOIN", "LEFT JOIN", "RIGHT JOIN", "FULL JOIN", "LEFT OUTER",
                                "RIGHT OUTER", "FULL OUTER"});

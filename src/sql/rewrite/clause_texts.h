@@ -39,7 +39,7 @@ struct SelectPieces {
     QString selectFrom;
     QString joins;
     QString where;  // without its keyword
-    QString rest;   // from GROUP BY, ORDER BY or UNION on
+    QString rest;   // from the first clause after WHERE on: GROUP BY, ORDER BY, UNION, LIMIT…
 };
 
 }  // namespace zolmar::vexora

@@ -71,14 +71,15 @@ bool IsNoise(QChar c) {
     return c == u'%' || c == u'(' || c == u')';
 }
 
-// The inside of a literal as it was typed. What stands behind the escape character is kept.
-QString ReadableValue(QString literal, const QString& escape) {
+// The inside of a literal as it was typed. Of a pattern, only its wildcards "%" go; what stands
+// behind the escape character is kept.
+QString ReadableValue(QString literal, bool pattern, const QString& escape) {
     literal.replace("''", "'");
     QString value;
     for (qsizetype at = 0; at < literal.size(); ++at) {
-        if (literal[at] == escape && at + 1 < literal.size())
+        if (pattern && literal[at] == escape && at + 1 < literal.size())
             value += literal[++at];
-        else if (!IsNoise(literal[at]))
+        else if (!pattern || literal[at] != u'%')
             value += literal[at];
     }
     return u'\'' + value + u'\'';
@@ -88,7 +89,7 @@ QString ReadableValue(QString literal, const QString& escape) {
 QString SetValuesAside(const QString& condition, QStringList& values) {
     static const QRegularExpression kLiteral(
         R"(\bTO_DATE\s*\(\s*'(?<date>\d{4}-\d\d-\d\d[ \d:]*)'\s*,\s*'YYYY-MM-DD[^']*'\s*\))"
-        R"(|'(?<text>(?:[^']++|'')*+)'(?:\s+ESCAPE\s+'(?<escape>.)')?)",
+        R"(|(?<like>\bLIKE\s*)?'(?<text>(?:[^']++|'')*+)'(?:\s+ESCAPE\s+'(?<escape>.)')?)",
         QRegularExpression::CaseInsensitiveOption);
     QString text;
     qsizetype done = 0;
@@ -99,9 +100,10 @@ QString SetValuesAside(const QString& condition, QStringList& values) {
         if (const auto date = DateTime::FromIso(literal.captured("date").toStdString())) {
             text += Variant(*date).AsString();
         } else {
-            values << ReadableValue(literal.captured("date") + literal.captured("text"),
+            const QString like = literal.captured("like");
+            values << ReadableValue(literal.captured("date") + literal.captured("text"), !like.isEmpty(),
                                     literal.captured("escape"));
-            text += kValue;
+            text += like + kValue;
         }
     }
     return text + condition.sliced(done);

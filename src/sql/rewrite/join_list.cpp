@@ -73,14 +73,20 @@ QString TZSQLParserJoinItem::SQLStringParts(const QString& origin, int groupId, 
     return subGroupId > 0 && !text.isEmpty() ? u'(' + text + u')' : text;
 }
 
+// Each group is linked to all that comes before it, so what comes before an AND is one condition.
 QString TZSQLParserJoinItem::SQLStringWhere(const QString& origin) const {
     QString text = SQLStringParts(origin, 0, 0);
     for (const TZSQLParserJoinItemPartGroup& group : Parts.Groups().Items()) {
         const QString choice = Joined(group.SubGroups, "\r\n       OR ", [&](int subGroupId) {
+            // The plain conditions are written already, and only once.
+            if (group.GroupId == 0 && subGroupId == 0) return QString();
             return SQLStringParts(origin, group.GroupId, subGroupId);
         });
         if (choice.isEmpty()) continue;
-        if (!text.isEmpty()) text += QString("\r\n  %1 ").arg(kConditionWords[group.OperatorCondition]);
+        if (!text.isEmpty()) {
+            if (group.OperatorCondition == zspOCAnd) text = AsOneCondition(text);
+            text += QString("\r\n  %1 ").arg(kConditionWords[group.OperatorCondition]);
+        }
         text += u'(' + choice + u')';
     }
     return text;
