@@ -30,7 +30,8 @@ QString ParameterText(SClientDataSet& dataSet, const char* name) {
     return param ? param->value.AsString() : QString();
 }
 
-// A message that is a whole account of its own, and is shown on a line of its own.
+// The run's own account, such as how many were left without a slip and why, which is shown on a line
+// of its own.
 class Account final : public Error {
 public:
     using Error::Error;
@@ -98,7 +99,7 @@ bool MailingRun::TellHowTheEarlierRunEnded() {
     QString told = "El envío de desprendibles del " + when + ", que se dejó de esperar, terminó";
     if (const QString trace = FetchTrace(); !Trim(trace).isEmpty()) {
         const QString path = TracePath(run.start);
-        WriteFile(path, trace.toUtf8(), FileAccess::OwnerOnly);
+        WriteFile(path, trace.toUtf8());
         told += ". Su traza, con quién quedó sin desprendible y por qué, quedó en " + path +
                 ": revísela antes de repetir el envío.";
     } else {
@@ -145,8 +146,7 @@ void MailingRun::EjecutarEnvioCorreo(TFrmProgreso& progress, SlipOrder order) {
     if (!failed)
         return outcome.notice.isEmpty() ? application_.prompts.Inform(told) : application_.prompts.Warn(told);
     if (!outcome.notice.isEmpty()) return application_.prompts.ShowError(told);
-    if (unfinished_) throw Account(told);
-    throw Error(told);
+    throw Account(told);
 }
 
 TThLiquidador::Outcome MailingRun::RunJob(const TFrmProgreso& progress, const SlipOrder& order,
@@ -156,8 +156,9 @@ TThLiquidador::Outcome MailingRun::RunJob(const TFrmProgreso& progress, const Sl
     if (worker.Finished()) return worker.Result();
     unfinished_ = UnfinishedRun{worker.Future(), start};
     // It is given up on once the gauge has stood at the count: the job is in its last delivery, whose
-    // connection and message the mail server may each take that long over.
-    const DateTime end = application_.clock.Now().AddSeconds(2 * kMailExchangeLimit.count());
+    // connection and message the mail server may each take that long over, and then takes leave.
+    const DateTime end =
+        application_.clock.Now().AddSeconds(2 * kMailExchangeLimit.count() + kQuitLimit.count());
     return {1,
             "Se dejó de esperar al servidor, que no ha confirmado el envío. Los desprendibles pueden seguir "
             "saliendo; el envío termina en el servidor a más tardar a las " +
@@ -198,7 +199,7 @@ QString MailingRun::ShowTrace() {
     if (Trim(trace).isEmpty()) return {};
 
     const QString path = TracePath();
-    WriteFile(path, trace.toUtf8(), FileAccess::OwnerOnly);
+    WriteFile(path, trace.toUtf8());
     return application_.prompts.OpenDocument(path) ? QString() : "La traza del envío está en " + path;
 }
 

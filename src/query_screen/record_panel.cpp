@@ -57,11 +57,10 @@ const QColor kReadOnlyBackground(0xF4F4F4);
 constexpr int kNarrowestPanel = 1120;
 constexpr int kLeastTreeWidth = 240;
 
-// As long a name as the suite's tables hold in practice, in capitals. Those of third parties are
-// companies' names, and longer.
+// As long a name as the suite's tables hold in practice, in capitals, also a third party's, which is
+// a company's. Any longer, and the record would not fit a screen of 1366 without scrolling.
 QString WidestName(const QString& field) {
-    static const QHash<QString, int> kLetters{
-        {"DtfApeEmpl", 26}, {"DtfNomEmpl", 21}, {"DtfNomConc", 28}, {"DtfNmbTerc", 33}};
+    static const QHash<QString, int> kLetters{{"DtfApeEmpl", 26}, {"DtfNomEmpl", 21}, {"DtfNomConc", 28}};
     return QString(kLetters.value(field, 30), u'E');
 }
 const QString kWidestAmount = "$ 999.999.999,99";
@@ -72,7 +71,13 @@ QString WidestValue(const Field& field) {
         {"ACT_HORA", "00/00/0000 00:00:00"},
         {"ACT_USUA", QString(10, u'N')},
         {"ROW_GUID", "00000000-0000-0000-0000-000000000000"},
-        {"OBS_ERVA", QString(40, u'N')},
+        {"OBS_ERVA", QString(34, u'N')},
+        // A payroll's number of the year and month, and counts of days.
+        {"RMT_NOMI", "999999"},
+        {"PER_ACUM", "999999"},
+        {"MES_ACUM", "999999"},
+        {"NUM_DIAS", "999999"},
+        {"NUM_DIAR", "999999"},
     };
     if (const auto own = kOwnWidths.constFind(field.FieldName()); own != kOwnWidths.cend()) return *own;
     if (field.Is(FieldDef::Money)) return kWidestAmount;
@@ -128,7 +133,7 @@ void OpenWithF4(QWidget& edit, QToolButton& button) {
 
 void Tighten(QLayout& layout) {
     layout.setSpacing(kSpacing);
-    layout.setContentsMargins(6, kSpacing, 6, kSpacing);
+    layout.setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
 }
 
 }  // namespace

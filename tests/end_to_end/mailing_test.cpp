@@ -104,7 +104,7 @@ TEST_P(Mailing, ARefusedRecipientAndADeadServerAreShownAsFailures) {
     Open(sample::kMainCompany);
     MailProtectedSlips();
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(HasText("Se ha producido un error en el envio de correo 1 de"),
+                ElementsAre(AllOf(BeginsWith("Se ha producido un error en el envio de correo\n1 de"),
                                   HasText("19456789"))));
     EXPECT_EQ(server.Received().size(), Nets(1).size() - 1);
     EXPECT_THAT(prompts.documents, ElementsAre(home.filePath("ADMINMailLog.txt")));
@@ -241,9 +241,10 @@ TEST_P(StuckMailing, ARunThatStopsWaitingSaysSo) {
     ASSERT_EQ(Rows().RecordCount(), 1);
     clock.speed = 500;
     MailProtectedSlips();
-    // The job has its connection and its one message to wait for, each for as long as the mail
-    // server may take.
-    const QString end = FormatDateTime(u"hh:nn:ss", clock.Now().AddSeconds(2 * kMailExchangeLimit.count()));
+    // The job, still logging in, has its connection and its one message to wait for, each for as long
+    // as the mail server may take, and then its leave to take.
+    const QString end = FormatDateTime(
+        u"hh:nn:ss", clock.Now().AddSeconds(2 * kMailExchangeLimit.count() + kQuitLimit.count()));
     EXPECT_THAT(
         TakeErrors(),
         ElementsAre(AllOf(BeginsWith("Se ha producido un error en el envio de correo\nSe dejó de esperar"),

@@ -1,13 +1,9 @@
 // What employees and banks are handed: pay slips, cheques and the bank listing.
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "end_to_end/printing_fixture.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/scope_exit.h"
 #include "report_dispatch/dialogs/cheque_dialog.h"
 #include "report_dispatch/signature_files.h"
+#include "support/full_disk.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -228,13 +224,7 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
 TEST_P(PayDocuments, AFullDiskGivesItsMessageAndLeavesNoHalfPrint) {
     Open({});
     {
-        // A limit on file size makes writes fail as they do on a full disk.
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{10'000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-        const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        const FullDisk full(10'000);
         Print("frxRptRep27", {"ChckBxControl6"});
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasText("No se pudo escribir")));

@@ -1,8 +1,11 @@
 #include "mailing/store_client.h"
 
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 
 #include "platform/runtime/files.h"
+#include "support/full_disk.h"
 #include "support/matchers.h"
 
 namespace zolmar::vexora {
@@ -38,6 +41,37 @@ TEST_F(StoreClient, AFileComesBackUnderItsStoredExtensionUntilItIsDeleted) {
     EXPECT_TRUE(client.EliminarArchivo(guid));
     EXPECT_EQ(client.CantidadArchivos(guid), 0);
     EXPECT_EQ(client.gInMTOMError, 4000);
+}
+
+// The store's folders and the fetched file are the user's alone, and only what the store itself wrote
+// is handed out: a pipe in its place is not waited on, nor a link followed.
+TEST(DocumentStore, KeepsAndHandsOutOnlyItsOwnFilesPrivately) {
+    const QTemporaryDir folder;
+    const QString address = folder.filePath("store"), content = address + "/1/1/content";
+    const OpenUmask open;
+    TZMTOMClient client(address);
+    client.CodEmpr = 1;
+    client.CodProg = client.CodTabl = "X";
+    QString guid;
+    ASSERT_TRUE(client.SubirArchivo(QByteArray("contenido"), "informe.pdf", 3, {}, guid));
+    const QString fetched = TZMTOMClient::_BajarArchivo({1, address}, guid, folder.filePath("aportes.pdf"));
+    EXPECT_EQ(ReadFile(fetched), "contenido");
+    EXPECT_EQ(ModeOf(fetched), 0600);
+    EXPECT_EQ(ModeOf(content), 0600);
+    for (const QString& made : {address, address + "/1", address + "/1/1"}) EXPECT_EQ(ModeOf(made), 0700);
+
+    WriteFile(folder.filePath("other"), "someone else's");
+    for (const bool pipe : {true, false}) {
+        ASSERT_TRUE(QFile::remove(content));
+        ASSERT_TRUE(pipe ? ::mkfifo(QFile::encodeName(content), 0600) == 0
+                         : QFile::link(folder.filePath("other"), content));
+        EXPECT_THAT(
+            [&] {
+                TZMTOMClient::_BajarArchivo({1, address}, guid, folder.filePath("again.pdf"));
+            },
+            FailsWith(pipe ? "No es un archivo común" : "Es un enlace"));
+        EXPECT_FALSE(QFile::exists(folder.filePath("again.pdf")));
+    }
 }
 
 TEST_F(StoreClient, AStoredNameCannotLeaveTheTargetFolder) {

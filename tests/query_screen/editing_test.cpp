@@ -3,13 +3,16 @@
 #include <QPlainTextEdit>
 
 #include "query_screen/screen_fixture.h"
+#include "support/full_disk.h"
 #include "support/programs.h"
 
 namespace zolmar::vexora {
 namespace {
 
 using namespace sample;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 using Editing = ScreenTest;
 ON_BOTH_ENGINES(Editing);
@@ -34,6 +37,19 @@ TEST_P(Editing, FilterValueSelectsExactlyTheRowsThatHoldIt) {
         EXPECT_THAT(prompts.messages.last(), HasText("Se exportaron 2 registros"));
     }
     EXPECT_EQ(Form().LblFiltro->text(), "Filtrado por Observaciones");
+}
+
+TEST_P(Editing, AnExportCutShortOnAFullDiskSaysWhyAndLeavesNoBook) {
+    Load();
+    const QString path = home.filePath("filas.xlsx");
+    prompts.files = {path};
+    {
+        const FullDisk full(4'096);
+        Trigger("Exportar1");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasText("El archivo supera el tamaño permitido")));
+    EXPECT_THAT(prompts.messages, Not(Contains(HasText("Se exportaron"))));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_P(Editing, RowsComeByDateThenKeyAndARefreshAfterAnEditLeavesThemInPlace) {

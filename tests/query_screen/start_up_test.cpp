@@ -1,4 +1,5 @@
 // Start-up, the two selectors and the sibling programs.
+#include <QGroupBox>
 #include <QStyleOptionFrame>
 
 #include "platform/runtime/formats.h"
@@ -105,6 +106,27 @@ TEST_P(StartUp, TheEmployeesButtonsStayInSightOnASmallScreen) {
                 << name << " at " << size.width();
         }
     }
+}
+
+// The window as the shell shows it on a screen of 1366 by 768: every label and box of the record's
+// first page in sight without scrolling.
+TEST_P(StartUp, OnAScreenOf1366TheRecordNeedsNoScrolling) {
+    Load();
+    Form().resize(1366, 740);
+    Form().show();
+    Form().PageControl1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const auto* page = Form().PageControl1->findChild<QWidget*>("TshInfoBasic");
+    QStringList hidden;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible() && label->visibleRegion().boundingRect().size() != label->size())
+            hidden << label->text();
+    for (const QLineEdit* edit : page->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->visibleRegion().boundingRect().size() != edit->size())
+            hidden << edit->objectName();
+    for (const QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->visibleRegion().boundingRect().size() != box->size()) hidden << box->title();
+    EXPECT_THAT(hidden, IsEmpty());
 }
 
 TEST_P(StartUp, SwitchingTableOrCompanyDropsTheFilterAndShowsOnlyThatCompany) {

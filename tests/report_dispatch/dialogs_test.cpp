@@ -4,6 +4,7 @@
 #include "report_dispatch/dialogs/signatures_dialog.h"
 #include "report_dispatch/options_fixture.h"
 #include "report_dispatch/signature_files.h"
+#include "support/full_disk.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -63,6 +64,21 @@ TEST_F(OptionDialogs, AChosenSignatureFileServesItsReportOnly) {
     EXPECT_THAT([&] { VeriFicaArchivoFirmas(data, first); }, missing);
     data.gBoIncluyeFirmas = false;
     EXPECT_EQ(VeriFicaArchivoFirmas(data, second), "");
+}
+
+// At a fixed path, where another user may have put a link.
+TEST_F(OptionDialogs, TheSignatureSettingsArePrivateAndReplaceALink) {
+    const QString settings = SignatureSettingsPath(environment.paths), victim = home.filePath("victim");
+    WriteFile(victim, "untouched");
+    const OpenUmask open;
+    MakePrivateFolder(QFileInfo(settings).path());
+    ASSERT_TRUE(QFile::link(victim, settings));
+    TFmrFirmas dialog(environment, data.gRegReporte);
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_EQ(ModeOf(settings), 0600);
+    EXPECT_THAT(QString::fromUtf8(ReadFile(settings)), HasText("[" + data.gRegReporte[0].lStNombre + "]"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "report_dispatch/dialogs/sheet_progress_dialog.h"
 #include "report_dispatch/options_fixture.h"
 #include "report_dispatch/sheet/sheet_layout.h"
+#include "support/full_disk.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -122,6 +123,35 @@ TEST_P(PayrollSheet, CancellingOrFailingKeepsTheCompletePairs) {
     EXPECT_THAT([&] { ReportePlanilla(data, progress); }, FailsWith(QString::number(row) + ". sin conexión"));
     EXPECT_EQ(Written(), onePair);
     EXPECT_FALSE(progress.isVisible());
+}
+
+// Every employee's pay: the owner's alone, at a fixed path where another user may have put a link.
+TEST_P(PayrollSheet, IsPrivateReplacesALinkAndOnAFullDiskKeepsTheEarlierSheet) {
+    const QString victim = home.filePath("victim"), sheet = home.filePath("Tolh/nm/wrk/Planilla.txt");
+    WriteFile(victim, "untouched");
+    OpenRows();
+    {
+        const OpenUmask open;
+        ReportePlanilla(data, progress);
+        EXPECT_EQ(ModeOf(sheet), 0600);
+        for (const char* folder : {"Tolh", "Tolh/nm", "Tolh/nm/wrk"})
+            EXPECT_EQ(ModeOf(home.filePath(folder)), 0700) << folder;
+        const QStringList whole = Written();
+        ASSERT_TRUE(QFile::remove(sheet) && QFile::link(victim, sheet));
+        ReportePlanilla(data, progress);
+        EXPECT_EQ(ReadFile(victim), "untouched");
+        EXPECT_EQ(ModeOf(sheet), 0600);
+        EXPECT_EQ(Written(), whole);
+    }
+    const QStringList whole = Written();
+
+    const FullDisk full(4'096);
+    EXPECT_THAT(
+        [&] { ReportePlanilla(data, progress); },
+        FailsWith("No se pudo escribir el archivo " + sheet + ": El archivo supera el tamaño permitido"));
+    EXPECT_EQ(Written(), whole);
+    EXPECT_EQ(QDir(QFileInfo(sheet).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Planilla.txt"});
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ std::vector<ReceivedMail> ReadMails(const QString& folder) {
 TestMailServer::TestMailServer(const SuitePaths& home, Kind kind) {
     QStringList arguments{SourcePath("tests/support/mail_server.py"), folder_.path()};
     if (kind == Kind::Silent) arguments << "silent";
+    if (kind == Kind::MuteAtQuit) arguments << "mute-quit";
     if (kind == Kind::SelfSignedTls || kind == Kind::OffersSelfSignedTls || kind == Kind::RefusesTls) {
         arguments << folder_.filePath("certificate") << folder_.filePath("key");
         RunProgram("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",

@@ -28,8 +28,8 @@ class TestMailServer {
 public:
     // A silent one takes the connection and never greets. A self-signed one is asked for TLS in
     // Textos.ini; one that merely offers it is not. One that refuses TLS offers STARTTLS and then
-    // answers it with 454.
-    enum class Kind { Plain, SelfSignedTls, OffersSelfSignedTls, RefusesTls, Silent };
+    // answers it with 454. A mute one at QUIT answers all else and never that.
+    enum class Kind { Plain, SelfSignedTls, OffersSelfSignedTls, RefusesTls, Silent, MuteAtQuit };
 
     // Names itself in the Textos.ini of that home.
     explicit TestMailServer(const SuitePaths& home, Kind kind = Kind::Plain);
@@ -37,6 +37,7 @@ public:
 
     void Stop();
     bool HasCaller() const { return QFile::exists(folder_.filePath("called")); }
+    bool HeardQuit() const { return QFile::exists(folder_.filePath("quit")); }
     // The messages it has taken, answered or not.
     int Taken() const { return static_cast<int>(QDir(folder_.path()).entryList({"*.eml"}).size()); }
     bool HeardAPasswordInTheClear() const { return QFile::exists(folder_.filePath("clear")); }

@@ -1,10 +1,11 @@
-"""A real SMTP server on loopback for the tests: mail_server.py FOLDER [silent | CERTIFICATE KEY [refuse]].
+"""A real SMTP server on loopback for the tests:
+mail_server.py FOLDER [silent | mute-quit | CERTIFICATE KEY [refuse]].
 
 It prints its port, wants the password "secreto", refuses recipients that begin with "rechazado",
 never answers for those that begin with "lento", keeps each message as FOLDER/<number>.eml with its
 envelope in X-To and its connection in X-Peer, and never answers the end of a message to one that
 begins with "mudo". A password given without TLS leaves FOLDER/clear. With "refuse" it offers
-STARTTLS and then answers it with 454.
+STARTTLS and then answers it with 454. With "mute-quit" it never answers QUIT, and leaves FOLDER/quit.
 """
 import asyncio
 import logging
@@ -40,6 +41,12 @@ class Refusing(SMTP):
         await self.push("454 4.7.0 TLS not available")
 
 
+class MuteAtQuit(SMTP):
+    async def smtp_QUIT(self, arg):
+        pathlib.Path(sys.argv[1], "quit").touch()
+        await asyncio.Event().wait()
+
+
 class Silent(asyncio.Protocol):
     def connection_made(self, transport):
         pathlib.Path(sys.argv[1], "called").touch()
@@ -58,7 +65,7 @@ async def main():
         tls.load_cert_chain(sys.argv[2], sys.argv[3])
     keeper = Keeper()
 
-    kind = Refusing if sys.argv[4:] == ["refuse"] else SMTP
+    kind = Refusing if sys.argv[4:] == ["refuse"] else MuteAtQuit if sys.argv[2:] == ["mute-quit"] else SMTP
 
     def talking():
         return kind(keeper, hostname="localhost", tls_context=tls, authenticator=authenticate, auth_require_tls=False)

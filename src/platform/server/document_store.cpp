@@ -33,12 +33,10 @@ std::vector<int> RecordsIn(const QDir& folder) {
 
 // Making the folder is what claims the number, also against another process.
 int ClaimRecord(const QDir& folder) {
-    folder.mkpath(".");
+    MakePrivateFolder(folder.path());
     const auto records = RecordsIn(folder);
-    for (int record = records.empty() ? 1 : records.back() + 1;; ++record) {
-        if (folder.mkdir(QString::number(record))) return record;
-        if (!folder.exists(QString::number(record))) throw Error("No se puede escribir en " + folder.path());
-    }
+    for (int record = records.empty() ? 1 : records.back() + 1;; ++record)
+        if (ClaimFolder(folder.filePath(QString::number(record)))) return record;
 }
 
 QString Listing(const std::vector<QJsonObject>& attachments) {
@@ -64,7 +62,7 @@ Response TMTOMDBStoreNativeObject::ViewListOfAttachments(const ListRequest& requ
     for (const int record : RecordsIn(folder)) {
         const QString path = folder.filePath(QString::number(record)) + kDescription;
         if (!QFile::exists(path)) continue;
-        const QJsonObject description = QJsonDocument::fromJson(ReadFile(path)).object();
+        const QJsonObject description = QJsonDocument::fromJson(ReadFile(path, FileLinks::Refused)).object();
         if (SameText(description["ADJ_GUID"].toString(), request.identifier))
             attachments.push_back(description);
     }
@@ -94,7 +92,8 @@ Response TMTOMDBStoreNativeObject::LoadFileOnNativeStorage(const UploadRequest& 
 }
 
 QByteArray TMTOMDBStoreNativeObject::GetFileFromNativeStorage(const FileRequest& request) const {
-    return ReadFile(RecordFolder(request) + kContent);
+    // Only what the store itself wrote there: neither a link to another file nor a pipe.
+    return ReadFile(RecordFolder(request) + kContent, FileLinks::Refused);
 }
 
 void TMTOMDBStoreNativeObject::DropFileOnNativeStorage(const FileRequest& request) const {

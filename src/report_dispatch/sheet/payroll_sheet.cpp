@@ -1,7 +1,6 @@
 #include "report_dispatch/sheet/payroll_sheet.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include "payroll_data/payroll_data_module.h"
 #include "platform/runtime/files.h"
@@ -22,24 +21,34 @@ public:
         : data_(data),
           rows_(data.QryReportes),
           progress_(progress),
-          gArchPlanilla(data.application.paths.Resolve(kPlainSheetPath)) {}
+          path_(data.application.paths.Resolve(kPlainSheetPath)) {}
 
+    // A row that fails ends the sheet, which keeps the lines written before it; a file that cannot be
+    // written whole keeps the sheet it had.
     void Write() {
-        EmptyFile();
-        Require(gArchPlanilla.open(QIODevice::WriteOnly));
+        std::exception_ptr failedRow;
+        try {
+            WriteFile(path_, [&](QIODevice& file) {
+                gArchPlanilla = &file;
+                try {
+                    WriteRows();
+                } catch (const Error&) {
+                    failedRow = std::current_exception();
+                }
+            });
+        } catch (const Error& error) {
+            throw SheetNotBegun(error.Message());
+        }
+        if (failedRow) std::rethrow_exception(failedRow);
+    }
+
+private:
+    void WriteRows() {
         const ScopeExit hide([this] { progress_.hide(); });
         progress_.show();
         progress_.ProgressBar1->setRange(0, rows_.RecordCount());
         progress_.ProgressBar1->setValue(0);
         if (ReadRows()) layout_.Finish(block_);
-        Require(gArchPlanilla.flush());
-    }
-
-private:
-    void EmptyFile() const try {
-        WriteFile(gArchPlanilla.fileName(), QByteArray());
-    } catch (const Error& error) {
-        throw SheetNotBegun(error.Message());
     }
 
     // False when the user cancels.
@@ -84,18 +93,17 @@ private:
                                                     rows_["nro_cont"].AsString());
     }
 
-    void Require(bool done) const {
-        if (!done)
-            throw Error("No se pudo escribir " + gArchPlanilla.fileName() + ": " +
-                        gArchPlanilla.errorString());
+    // The writer tells why, once the file is given up.
+    void WriteLine(const QString& line) const {
+        if (gArchPlanilla->write(ToAnsi(line) + "\r\n") < 0) throw Error("No se pudo escribir " + path_);
     }
 
     TDtmNmPreno& data_;
     SClientDataSet& rows_;
     TFrmProgress& progress_;
-    QFile gArchPlanilla;
-    SheetLayout layout_{
-        [this](const QString& line) { Require(gArchPlanilla.write(ToAnsi(line) + "\r\n") >= 0); }};
+    const QString path_;
+    QIODevice* gArchPlanilla = nullptr;
+    SheetLayout layout_{[this](const QString& line) { WriteLine(line); }};
     // They differ while rows outside the report's dates go by.
     std::optional<double> rowEmployee_, blockEmployee_;
     PersonName name_;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/report/export/workbook.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/formats.h"
 
 namespace zolmar::vexora {
@@ -21,10 +22,9 @@ void SpreadsheetApplication::SetBold(int line, int firstColumn, int lastColumn) 
 }
 
 void SpreadsheetApplication::Show() {
-    const QByteArray bytes = ToBytes();
+    // The name it claimed is taken over whole, or the empty file that claimed it goes.
     const QString path = file_.fileName();
-    if (file_.write(bytes) != bytes.size() || !file_.flush())
-        throw Error("No se pudo escribir " + path + ": " + file_.errorString());
+    WriteFile(path, ToBytes());
     file_.setAutoRemove(false);
     file_.close();
     if (!prompts_.OpenDocument(path)) prompts_.Inform("El libro quedó guardado en " + path);

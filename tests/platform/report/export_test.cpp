@@ -5,6 +5,7 @@
 #include "platform/report/sample_report.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
+#include "support/full_disk.h"
 #include "support/programs.h"
 
 namespace zolmar {
@@ -101,6 +102,17 @@ TEST_F(ParallelPdf, IsTheDocumentThatOneThreadWrites) {
                                       },
                                   .threads = 4};
     EXPECT_THROW(ExportToBytes(pages, ExportFormat::Pdf, cancelled), Abort);
+}
+
+// The parts go to the temporary folder, on the same full disk.
+TEST_F(ParallelPdf, APartCutShortOnAFullDiskFailsTheWholeAndLeavesNothing) {
+    const PreparedPages pages = Prepare();
+    const QString path = home.filePath("four.pdf");
+    const QString failure =
+        FailureOnAFullDisk(16'384, [&] { ExportToFile(pages, ExportFormat::Pdf, path, {.threads = 4}); });
+    EXPECT_THAT(failure, testing::AllOf(BeginsWith("No se pudo escribir el archivo temporal del PDF "),
+                                        HasText(": El archivo supera el tamaño permitido")));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // Long enough that a part is painted while the later pages are still laid out.
@@ -243,11 +255,18 @@ TEST_F(Exports, CancellingLeavesExistingFilesUntouched) {
     }
 }
 
+// Printed pay is the user's alone, whatever the umask; so are the pages exported as images.
 TEST_F(Exports, PrintFolderGetsOnePdfAJob) {
     layout.page = {380.2, 216};
+    const OpenUmask open;
     engine.Print(report);
     engine.Print(Prepare(), {1});
     const QDir folder(environment.printFolder);
+    EXPECT_EQ(ModeOf(folder.path()), 0700);
+    EXPECT_EQ(ModeOf(folder.filePath("frxRptSample.pdf")), 0600);
+    const QString image = Exported(ExportFormat::Bmp).replace("out.", "out.2.");
+    EXPECT_EQ(ModeOf(image), 0600);
+    EXPECT_EQ(ModeOf(Exported(ExportFormat::Xlsx)), 0600);
     EXPECT_THAT(RunProgram("pdfinfo", {folder.filePath("frxRptSample.pdf")}), HasText("1078 x 612"));
     EXPECT_THAT(PdfText(folder.filePath("frxRptSample-2.pdf")),
                 testing::AllOf(HasText("Página: 2"), testing::Not(HasText("Página: 1"))));
@@ -327,6 +346,20 @@ print(s['A1'].value.strip(), s.merged_cells, s['A2'].value, s['A2'].data_type, s
                         {folder.filePath("book.xlsx")}),
               "<r>&</r> A1:B1 =1+1 s 1234.5 True #,##0.00 f 30\n");
     EXPECT_THAT([&] { book.Set(2'000'000, 0, 1); }, FailsWith("no caben"));
+}
+
+// The library writes each sheet to a temporary file of its own before it packs the book; this sheet,
+// long but much alike, is cut short where the book itself would not be.
+TEST(Workbook, ASheetCutShortOnAFullDiskFailsAndLeavesNoBook) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("book.xlsx");
+    Workbook book("Nómina");
+    for (int row = 0; row < 3'000; ++row) book.Set(row, 0, "SALARIO INTEGRAL");
+    const QString failure = FailureOnAFullDisk(32'768, [&] { book.Save(path); });
+    EXPECT_EQ(failure, "No se pudo generar el libro: El archivo supera el tamaño permitido");
+    EXPECT_FALSE(QFile::exists(path));
+    book.Save(path);
+    EXPECT_LT(ReadFile(path).size(), 32'768) << "the book itself fits";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/server/application_server.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "platform/runtime/files.h"
 #include "platform/runtime/sql_text.h"
 #include "platform/server/dialect.h"
@@ -198,6 +201,38 @@ TEST(Databases, OneThatCantBeOpenedIsLeftAloneAndItsPasswordUntold) {
           "postgress://ana:secreto@x/y"})
         EXPECT_THAT([&] { Database{alias}; },
                     testing::AllOf(FailsWith("No se pudo"), Not(FailsWith("secreto"))));
+}
+
+// A server that wants a password before anything else, which the address does not carry.
+const char* const kAsksForAPassword = R"(
+import socket, struct
+listening = socket.create_server(("127.0.0.1", 0))
+print(listening.getsockname()[1], flush=True)
+while True:
+    client, _ = listening.accept()
+    while len(head := client.recv(8)) == 8:
+        length, code = struct.unpack("!ii", head)
+        if code in (80877103, 80877104):
+            client.sendall(b"N")
+            continue
+        client.recv(length - 8)
+        client.sendall(b"R" + struct.pack("!ii", 8, 3))
+        break
+    client.close()
+)";
+
+TEST(Databases, OneThatWantsItsOwnPasswordSaysWhereItGoes) {
+    QProcess server;
+    server.start("/usr/bin/python3", {"-c", kAsksForAPassword});
+    ASSERT_TRUE(server.waitForReadyRead(-1));
+    const QString port = QString::fromUtf8(server.readLine()).trimmed();
+    const QTemporaryDir home;
+    const QString alias = "postgresql://ana@127.0.0.1:" + port + "/nomina?passfile=" + home.filePath("none");
+    EXPECT_THAT([&] { Database{alias}; },
+                testing::AllOf(FailsWith("la base de datos pide su propia contraseña"),
+                               FailsWith("~/.pgpass"), Not(FailsWith("fe_sendauth"))));
+    server.kill();
+    server.waitForFinished();
 }
 
 }  // namespace

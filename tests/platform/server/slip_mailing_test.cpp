@@ -7,6 +7,7 @@
 #include "platform/server/jobs/slip_order.h"
 #include "platform/server/mail/smtp_client.h"
 #include "support/forwarding_server.h"
+#include "support/full_disk.h"
 #include "support/mail_server.h"
 #include "support/matchers.h"
 #include "support/programs.h"
@@ -84,6 +85,10 @@ TEST_P(SlipMailing, EachGetsOnlyTheirOwnRowsUnderTheirOwnPassword) {
     EXPECT_FALSE(mails[0].headers.contains("Bcc"));
     EXPECT_THAT(mails[0].subject, HasText("Nómina de marzo"));
     EXPECT_THAT(mails[0].body, HasText("Hola: ANA O'HARA"));
+    // Whoever sees the name must not learn the password from it.
+    for (const ReceivedMail& mail : mails)
+        EXPECT_TRUE(mail.attachment.endsWith(".eml-Desprendible_1_20260301_20260331.pdf"))
+            << mail.attachment.toStdString();
 
     EXPECT_THAT(Opened(mails[0].attachment, "11"),
                 AllOf(HasText("Neto a Pagar 1.200,00"), Not(HasText("LUIS")), Not(HasText("5.000"))));
@@ -366,15 +371,68 @@ TEST_P(SlipMailing, AGroupedSlipOwesWhatIsLeftOfEachLoanOfAConcept) {
                 AllOf(HasText("1.100,00"), HasText("10.900,00"), Not(HasText("8.249,50"))));
 }
 
+// The archived slips are named by their owners, and only the user may enter their folder.
 TEST_P(SlipMailing, AutomaticModeFilesProtectedSlipsInTheCompanysFolder) {
     database.Execute("INSERT INTO gn_pazol (cod_empr, arc_phat) VALUES (1, :p)",
                      {R"(C:\Zolmar\Desprendibles)"});
     order.subject.clear();
-    ASSERT_EQ(Mail(), 0) << error.toStdString();
+    {
+        const OpenUmask open;
+        ASSERT_EQ(Mail(), 0) << error.toStdString();
+    }
     const QString slip = home.filePath("Desprendibles/Desprendible_1_22_20260301_20260331.pdf");
     EXPECT_THAT(Opened(slip, "22"), HasText("4.249,50"));
     EXPECT_THROW(PdfText(slip), Error);
+    EXPECT_EQ(ModeOf(home.filePath("Desprendibles")), 0700);
+    EXPECT_EQ(ModeOf(slip), 0600);
     EXPECT_FALSE(QDir(home.filePath("outbox")).exists());
+}
+
+// The file of an SQLite database would be cut short too, so only PostgreSQL can tell. The child mails
+// over a connection of its own, so as to leave the parent's as they were.
+TEST_P(SlipMailing, ASlipCutShortOnAFullDiskIsNamedAmongThoseNotDeliveredAndNotLeft) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "the database would not be written either";
+    database.Execute("INSERT INTO gn_pazol (cod_empr, arc_phat) VALUES (1, :p)",
+                     {R"(C:\Zolmar\Desprendibles)"});
+    order.subject.clear();
+    const auto mailOnAFullDisk = [&] {
+        return FailureOnAFullDisk(12'288, [&] {
+            (void)connection.release();
+            connection = application.NewConnection();
+            if (Mail() != 0) throw Error(error + "\n" + trace);
+        });
+    };
+    const QString told = mailOnAFullDisk();
+    const QString folder = home.filePath("Desprendibles");
+    EXPECT_THAT(told, AllOf(HasText("2 de 2 empleados quedaron sin desprendible"),
+                            HasText("No se pudo escribir el archivo " + folder + "/Desprendible_1_11_"),
+                            HasText("El archivo supera el tamaño permitido"),
+                            HasText("no se pudo archivar ninguno en la carpeta " + folder)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // Also the messages left in the outbox when there is no mail server.
+    database.Execute("DELETE FROM gn_pazol");
+    order.subject = "Nómina";
+    EXPECT_THAT(mailOnAFullDisk(),
+                AllOf(HasText("2 de 2 empleados quedaron sin desprendible"),
+                      HasText("-11.eml: El archivo supera el tamaño permitido"),
+                      HasText("No se pudo dejar ningún mensaje en " + home.filePath("outbox")),
+                      Not(HasText("quedaron como archivos .eml"))));
+    EXPECT_EQ(QDir(home.filePath("outbox")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Every slip has had its answer; the server's silence after that changes nothing.
+TEST_P(SlipMailing, AServerSilentAtQuitIsLeftSoonAndTheMailingSucceeds) {
+    TestMailServer server(application.paths, TestMailServer::Kind::MuteAtQuit);
+    auto result = std::async(std::launch::async, [&] { return Mail(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.HeardQuit(); }));
+    clock.Wait(kQuitLimit);
+    const bool ended = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    server.Stop();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result.get(), 0) << error.toStdString();
+    EXPECT_EQ(server.Received().size(), 2);
+    EXPECT_EQ(trace, "");
 }
 
 }  // namespace

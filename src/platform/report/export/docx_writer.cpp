@@ -149,8 +149,11 @@ QByteArray Zipped(const QTemporaryDir& folder, const QStringList& parts) {
         return false;
     };
     if (archive && std::ranges::all_of(parts, add) && zip_close(archive) == 0) return ReadFile(path);
+    // libzip checks its writes and keeps the system's reason.
+    const zip_error_t* error = archive ? zip_get_error(archive) : nullptr;
+    const int reason = error && zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
     zip_discard(archive);
-    throw Error("No se pudo generar el documento");
+    throw Error("No se pudo generar el documento" + (reason > 0 ? ": " + SystemReason(reason) : QString()));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void Write(const PageRun& run, ExportFormat format, QIODevice& out) {
 // All are written aside first, so that stopping halfway replaces none.
 QStringList WriteImages(const PageRun& run, ExportFormat format, const QFileInfo& target) {
     const QDir folder = target.absoluteDir();
-    folder.mkpath(".");
+    MakePrivateFolder(folder.path());
     const QTemporaryDir aside(folder.filePath(".XXXXXX"));
     if (!aside.isValid())
         throw Error("No se pudo escribir en la carpeta " + folder.path() + ": " + aside.errorString());

@@ -210,12 +210,12 @@ public:
             auto pdf = std::make_unique<QTemporaryFile>(QDir::temp().filePath("zolmar-pdf-XXXXXX"));
             if (!pdf->open())
                 throw Error("No se pudo usar el archivo temporal del PDF: " + pdf->errorString());
-            paint(*pdf, [&](int) {
+            FileWrites written(pdf->handle());
+            paint(written, [&](int) {
                 if (stop_) throw Stopped();
                 ++done_;
             });
-            if (!pdf->flush())
-                throw Error("No se pudo escribir el archivo temporal del PDF: " + pdf->errorString());
+            written.Finish("el archivo temporal del PDF " + pdf->fileName());
             return pdf;
         }));
         last_ = joiner_.Add([this, part] {

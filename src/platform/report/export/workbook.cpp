@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/files.h"
@@ -14,8 +15,13 @@ namespace {
 constexpr double kWidestFittedColumn = 60;
 constexpr int kLongestText = 32767;
 
+// The library names only which of its files failed; the system's reason is what the clerk can act on.
 void Check(lxw_error result) {
-    if (result != LXW_NO_ERROR) throw Error(QString("No se pudo generar el libro: ") + lxw_strerror(result));
+    if (result == LXW_NO_ERROR) return;
+    const int reason = errno;
+    const bool disk = reason == ENOSPC || reason == EDQUOT || reason == EFBIG || reason == EIO;
+    throw Error(QString("No se pudo generar el libro: ") +
+                (disk ? SystemReason(reason) : lxw_strerror(result)));
 }
 
 void CheckPlace(int row, int column) {

@@ -221,8 +221,12 @@ private:
         PQconninfoOption* options = PQconninfoParse(uri_.toUtf8(), nullptr);
         const bool readable = options && kWellFormed.match(uri_).hasMatch();
         PQconninfoFree(options);
-        return ": " + (readable ? QString(PQerrorMessage(connection_.get())).section(u'\n', 0, 0)
-                                : "la dirección no es válida");
+        if (!readable) return ": la dirección no es válida";
+        // Said under the suite's own password, the library's words would be taken for a wrong one.
+        if (PQconnectionNeedsPassword(connection_.get()))
+            return ": la base de datos pide su propia contraseña, que no es la de Zolmar y no está en la "
+                   "dirección. Guárdela en el archivo ~/.pgpass, como lo explica el README.";
+        return ": " + QString(PQerrorMessage(connection_.get())).section(u'\n', 0, 0);
     }
 
     QString uri_;

@@ -20,18 +20,21 @@ public:
     }
 
     QString Notice() const override {
-        return "Ningún desprendible se envió por correo: en el envío automático de la empresa se archivan, "
-               "protegidos, en la carpeta " +
+        return "Ningún desprendible se envió por correo: en el envío automático de la empresa " +
+               QString(archived_ ? "se archivan, protegidos, en la carpeta "
+                                 : "no se pudo archivar ninguno en la carpeta ") +
                folder_.path();
     }
 
     QString Deliver(const SlipRecipient&, const MailAttachment& slip) override {
         WriteFile(folder_.filePath(slip.fileName), slip.content);
+        ++archived_;
         return folder_.filePath(slip.fileName);
     }
 
 private:
     QDir folder_;
+    int archived_ = 0;
 };
 
 class ByMail : public SlipDelivery {
@@ -85,7 +88,9 @@ public:
 
     QString Notice() const override {
         return "Ningún desprendible se envió por correo: no hay un servidor de correo configurado (SERVIDOR, "
-               "sección CORREO de Textos.ini). Los mensajes quedaron como archivos .eml en " +
+               "sección CORREO de Textos.ini). " +
+               QString(left_ ? "Los mensajes quedaron como archivos .eml en "
+                             : "No se pudo dejar ningún mensaje en ") +
                folder_;
     }
 
@@ -93,13 +98,14 @@ private:
     // The names of its files are identifications.
     void Send(const MailMessage& message, const SlipRecipient& recipient) override {
         if (!std::exchange(folderMade_, true)) MakePrivateFolder(folder_);
-        WriteFile(folder_ + u'/' + batch_ + u'-' + recipient.identification + ".eml", ComposeMail(message),
-                  FileAccess::OwnerOnly);
+        WriteFile(folder_ + u'/' + batch_ + u'-' + recipient.identification + ".eml", ComposeMail(message));
+        ++left_;
     }
 
     QString folder_;
     QString batch_;
     bool folderMade_ = false;
+    int left_ = 0;
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ public:
 
     // Tells where it went. A MailServerError means that no later one will go either.
     virtual QString Deliver(const SlipRecipient& recipient, const MailAttachment& slip) = 0;
-    // What the user must be told even when all goes well: that nothing was mailed, why, and where it is.
+    // What the user must be told even when all goes well: that nothing was mailed, why, and where the
+    // slips were left, or that none could be.
     virtual QString Notice() const { return {}; }
 };
 

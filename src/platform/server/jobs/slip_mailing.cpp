@@ -208,8 +208,11 @@ private:
 
     MailAttachment Document(const SlipRecipient& recipient) const {
         const PreparedPages pages = PrepareSlips(stationery_, recipient, job_.clock.Now());
-        const QString name = "Desprendible_" + QString::number(job_.company) + u'_' +
-                             recipient.identification + FormatDateTime(u"_yyyymmdd", order_.from) +
+        // A protected slip opens with the identification, so a mailed one, which goes to its owner
+        // alone, is not named by it. The archived ones lie side by side in the company's private folder.
+        const QString owner = order_.IsAutomatic() ? u'_' + recipient.identification : QString();
+        const QString name = "Desprendible_" + QString::number(job_.company) + owner +
+                             FormatDateTime(u"_yyyymmdd", order_.from) +
                              FormatDateTime(u"_yyyymmdd", order_.to);
         if (order_.format == SlipOrder::Html)
             return {name + ".html", "text/html; charset=UTF-8", ExportToBytes(pages, ExportFormat::Html)};

@@ -111,7 +111,6 @@ SmtpClient::SmtpClient(const MailSettings& settings, const Mailbox& mailbox, con
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(kMailExchangeLimit.count()));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, PastDeadline);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -130,13 +129,29 @@ SmtpClient::SmtpClient(const MailSettings& settings, const Mailbox& mailbox, con
     curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
     CURLcode result = static_cast<CURLcode>(Perform());
+    // The second try has what is left of the time for logging in, so that logging in never takes longer.
     if (result == CURLE_USE_SSL_FAILED && !heard_.offersTls && !settings.useTls) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
-        result = static_cast<CURLcode>(Perform());
+        const auto left = deadline_ - clock_.Ticks();
+        result = static_cast<CURLcode>(left > std::chrono::milliseconds::zero() ? Perform(left)
+                                                                                : CURLE_OPERATION_TIMEDOUT);
     }
     if (result != CURLE_OK) throw MailServerError(Problem(result, settings.useTls));
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+}
+
+// libcurl would say QUIT itself when the connection is closed, with none of this client's settings,
+// and wait two minutes for a server that stays silent.
+SmtpClient::~SmtpClient() {
+    if (answering_) {
+        CURL* curl = curl_.get();
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "QUIT");
+        Perform(kQuitLimit);
+    }
+    Hangup();
 }
 
 void SmtpClient::Send(const MailMessage& message) {
@@ -167,11 +182,13 @@ void SmtpClient::Send(const MailMessage& message) {
     throw Error("El servidor de correo no responde (" + LibraryText(result) + ")");
 }
 
-int SmtpClient::Perform() {
+int SmtpClient::Perform(std::chrono::milliseconds allowed) {
     heard_ = {};
     problem_[0] = 0;
-    deadline_ = clock_.Ticks() + kMailExchangeLimit;
+    deadline_ = clock_.Ticks() + allowed;
+    curl_easy_setopt(curl_.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(allowed.count()));
     const CURLcode result = curl_easy_perform(curl_.get());
+    answering_ = result == CURLE_OK || (!heard_.refusal.isEmpty() && !IsSilence(result));
     // One slow message says little; two in a row mean that every other would wait as long.
     timeoutsInARow_ = IsTimeout(result) ? timeoutsInARow_ + 1 : 0;
     if (IsTimeout(result)) Hangup();

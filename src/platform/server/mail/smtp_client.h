@@ -17,6 +17,10 @@ namespace zolmar {
 inline constexpr std::chrono::seconds kMailExchangeLimit{120};
 
 // The server can't be reached or won't let us in, so no other message would get through either.
+// How long the server may take to answer QUIT. Every message has had its answer by then, so a server
+// that says nothing to it changes no outcome.
+inline constexpr std::chrono::seconds kQuitLimit{5};
+
 class MailServerError : public Error {
 public:
     using Error::Error;
@@ -38,6 +42,8 @@ public:
     // Connects and logs in, or throws MailServerError. The time allowed is that of `clock`.
     SmtpClient(const MailSettings& settings, const Mailbox& mailbox, const Clock& clock);
     SmtpClient(const MailSettings& settings, const Mailbox& mailbox);
+    // Takes leave of a server that is still answering.
+    ~SmtpClient();
     SmtpClient(const SmtpClient&) = delete;
     SmtpClient& operator=(const SmtpClient&) = delete;
 
@@ -52,7 +58,7 @@ public:
 
 private:
     // Gives libcurl's result.
-    int Perform();
+    int Perform(std::chrono::milliseconds allowed = kMailExchangeLimit);
     void Hangup();
     QString Problem(int result, bool demandsTls) const;
     QString LibraryText(int result) const;
@@ -62,6 +68,7 @@ private:
     std::array<char, 256> problem_{};
     Heard heard_;
     int timeoutsInARow_ = 0;
+    bool answering_ = false;
     std::chrono::milliseconds deadline_{};
     std::unique_ptr<void, void (*)(void*)> curl_;
 };
