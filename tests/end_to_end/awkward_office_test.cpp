@@ -15,6 +15,15 @@ using enum Counted;
 
 const QString kAll = "p.cod_empr", kEmployee = "p.cod_empl", kCentre = "p.cod_ccos";
 const QString kCentreAndEmployee = "p.cod_ccos || ' ' || p.cod_empl";
+// The code that a row shows where the company homologates: the delegate's rows show the union's code,
+// where the company has it as a concept.
+QString ShownConcept() {
+    return QString(
+               "CASE WHEN p.cod_empl = %1 AND c.hom_sind IN (SELECT h.cod_conc FROM nm_conce h"
+               " WHERE h.cod_empr = p.cod_empr) THEN c.hom_sind ELSE p.cod_conc END")
+        .arg(awkward::kDelegate);
+}
+
 // The level of the contract's position.
 const QString kLevel =
     "(SELECT b.cod_nive FROM bi_cargo b WHERE b.cod_empr = k.cod_empr AND b.cod_carg = k.cod_carg)";
@@ -174,7 +183,12 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          {"ChckBxResumen03"},
          {},
          EarningsAndDeductions,
-         {{kAll, Net("VALOR NETO ...................")}}},
+         {{kAll, Net("VALOR NETO ...................")},
+          {ShownConcept(),
+           [&](const Pay& pay) {
+               return "^" + Escaped(pay.key + " ") + ".* " + Escaped(sides(pay)) + " \\d+$";
+           },
+           earningsAndDeductions}}},
         {"frxRptRep20",
          {"ChckBxResumen04"},
          {},
@@ -347,11 +361,7 @@ TEST_P(AwkwardOffice, TwoLoansOfAConceptAreBothOwed) {
 }
 
 TEST_P(AwkwardOffice, HomologatedRowsKeepTheirOwnSignAndConceptsNotOnFileStay) {
-    // The code that the delegate's rows show, as the union knows it where the company has it.
-    const QString shown = QString(
-                              "CASE WHEN p.cod_empl = %1 AND c.hom_sind IN (SELECT h.cod_conc FROM nm_conce h"
-                              " WHERE h.cod_empr = p.cod_empr) THEN c.hom_sind ELSE p.cod_conc END")
-                              .arg(awkward::kDelegate);
+    const QString shown = ShownConcept();
     const QString listing = Print("frxRptRprco", {"ChckBxListados6"});
     for (const Pay& pay : PaysBy(shown, "c.tip_conc IN ('I', 'E')"))
         EXPECT_TRUE(listing.contains(QRegularExpression(
