@@ -39,8 +39,9 @@ struct Payments : PrintingTest {
             " AND (SELECT COUNT(*) FROM nm_cuent c WHERE c.cod_empr = 1 AND c.cod_empl = k.cod_empl"
             " AND c.tip_enti IN ('BAN', 'COR')) = 1 AND k.cod_empl NOT IN (SELECT cod_empl FROM nm_contr"
             " WHERE cod_empr = 1 AND nro_cont <> '1') ORDER BY k.cod_empl");
-        ASSERT_GE(deposits.size(), 6u);
-        for (std::size_t at = 0; at < 6; ++at) odd[at] = deposits[at][0].AsFloat();
+        ASSERT_GE(deposits.size(), std::size(odd) + 1);
+        for (std::size_t at = 0; at < std::size(odd); ++at) odd[at] = deposits[at][0].AsFloat();
+        twoClasses = deposits[std::size(odd)][0].AsFloat();
         const QString newRecord = "(SELECT MAX(rmt_cuen) + 1 FROM nm_cuent)";
         // A copy of the employee's own bank account, with other values in the columns named.
         const QString account =
@@ -84,20 +85,54 @@ struct Payments : PrintingTest {
                 .arg(Code(odd[kSavings])));
         execute(QString("UPDATE nm_preno SET nro_cont = '9' WHERE cod_empr = 1 AND cod_empl = %1")
                     .arg(Code(odd[kContractNotOnFile])));
+        // Payment forms that are none, and one in lower case, which is its capital.
+        for (const auto& [which, form] : {std::pair{kNullForm, "NULL"}, {kBlankForm, "' '"},
+                                          {kOtherLetter, "'X'"}, {kLowerCase, "'g'"}})
+            execute(QString("UPDATE nm_contr SET for_pago = %1 WHERE cod_empr = 1 AND cod_empl = %2")
+                        .arg(form, Code(odd[which])));
+
+        // Every deposit with one account gets a second, so that the notes outnumber a box.
+        execute(
+            "INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, rmt_cuen, tip_enti, cod_enti, cod_sucu, nro_cuen,"
+            " cla_cuen, for_pago) SELECT cod_empr, cod_empl, nro_cont, rmt_cuen + 100000, tip_enti, cod_enti,"
+            " cod_sucu, '9' || TRIM(nro_cuen), cla_cuen, for_pago FROM nm_cuent c WHERE cod_empr = 1 AND"
+            " tip_enti IN ('BAN', 'COR') AND (SELECT COUNT(*) FROM nm_cuent d WHERE d.cod_empr = 1 AND d.cod_empl ="
+            " c.cod_empl AND d.nro_cont = c.nro_cont AND d.tip_enti IN ('BAN', 'COR')) = 1");
+        // The same bank and number in another class, entered later with an earlier record number: it
+        // is the one that pays.
+        execute(QString("INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, rmt_cuen, tip_enti, cod_enti,"
+                        " cod_sucu, nro_cuen, cla_cuen, for_pago) SELECT cod_empr, cod_empl, nro_cont, 0,"
+                        " tip_enti, cod_enti, cod_sucu, nro_cuen, CASE WHEN cla_cuen = 'AHORROS' THEN"
+                        " 'CORRIENTE' ELSE 'AHORROS' END, for_pago FROM nm_cuent WHERE cod_empr = 1 AND"
+                        " cod_empl = %1 AND tip_enti = 'BAN' AND rmt_cuen < 100000")
+                    .arg(Code(twoClasses)));
     }
     // The sample's own employees.
     static inline const QString kKnown =
         "19456789, 41987654, 32654321, 17222333, 24555111, 28777444, 16888222, 39111999, 1001234567, 900123,"
         " 14333666, 43210987";
-    enum Odd { kZeroNet, kNegativeNet, kNotOnFile, kNoAccount, kSavings, kContractNotOnFile };
-    double odd[6] = {};
+    enum Odd {
+        kZeroNet,
+        kNegativeNet,
+        kNotOnFile,
+        kNoAccount,
+        kSavings,
+        kContractNotOnFile,
+        kNullForm,
+        kBlankForm,
+        kOtherLetter,
+        kLowerCase,
+        kOddCases
+    };
+    double odd[kOddCases] = {};
+    double twoClasses = 0;
     static inline const QString kNullRecordAccount = "000000000001";
 
     // Of the contracts that can be paid in those forms: on file, with more than nothing to be paid.
     std::vector<Pay> Payable(const QString& forms, const QString& condition = "1 = 1") {
         std::vector<Pay> payable;
         for (const Pay& pay :
-             PaysBy(kByContract, "k.for_pago IN (" + forms + ") AND " + condition +
+             PaysBy(kByContract, "UPPER(k.for_pago) IN (" + forms + ") AND " + condition +
                                      " AND EXISTS (SELECT 1 FROM bi_emple e WHERE"
                                      " e.cod_empr = p.cod_empr AND e.cod_empl = p.cod_empl)"))
             if (pay.Net() > 0) payable.push_back(pay);
@@ -127,11 +162,21 @@ struct Payments : PrintingTest {
         return amounts;
     }
 
-    // The warning under that heading, line by line.
+    // The warning under that heading, line by line; when the box sums it up, the list of its details.
+    // The box's own text is left in `summary`.
     QStringList Warning(const QString& heading) {
+        QStringList warning;
         for (const QString& message : std::exchange(prompts.messages, {}))
-            if (message.startsWith(heading)) return message.split(u'\n');
-        return {};
+            if (message.startsWith(heading)) summary = warning = message.split(u'\n');
+        for (const QString& list : std::exchange(prompts.details, {}))
+            if (list.startsWith(heading)) warning = list.split(u'\n');
+        return warning;
+    }
+    QStringList summary;
+
+    // The line by which a warning names an odd contract.
+    QString OddLine(Odd which, const QString& reason, const QString& contract = "1") {
+        return Code(odd[which]) + " contrato " + contract + " " + NameOf(Code(odd[which])) + ": " + reason;
     }
 
     void Open() {
@@ -155,7 +200,8 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
     const QString account = PaidAccount("TRIM(a.nro_cuen)");
     const QString bank = PaidAccount("a.tip_enti || ' ' || a.cod_enti");
 
-    // The bank listing: one line for each deposit that can be made, under the bank of its slip.
+    // The bank listing: one line for each deposit that can be made, under the bank of its slip, with
+    // the class of the account that pays.
     const QString listing = Print("frxRptRep09", {"ChckBxEntidades"});
     std::map<QString, double> byEntity;
     double deposited = 0;
@@ -165,10 +211,16 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
                                    " AND p.nro_cont = '" + pay.key.section(u' ', 1) + "'";
         const QString line = database.Value("SELECT " + account + ofContract).AsString() + u' ' + employee +
                              u' ' + names[employee] + u' ' + Shown(pay.Net());
-        EXPECT_EQ(listing.count(line), 1) << line.toStdString();
+        const QString accountClass =
+            database.Value("SELECT " + PaidAccount("TRIM(a.cla_cuen)") + ofContract).AsString();
+        EXPECT_EQ(listing.count(QRegularExpression(QRegularExpression::escape(line) + R"( \d+ ?)" +
+                                                   QRegularExpression::escape(accountClass) + "\n")),
+                  1)
+            << line.toStdString() << " " << accountClass.toStdString();
         byEntity[database.Value("SELECT " + bank + ofContract).AsString()] += pay.Net();
         deposited += pay.Net();
     }
+    EXPECT_THAT(listing, HasText(Code(odd[kLowerCase]) + u' ' + names[Code(odd[kLowerCase])]));
     for (const auto& [entity, total] : byEntity)
         EXPECT_THAT(listing, HasText("TOTAL ENTIDAD " + Shown(total))) << entity.toStdString();
     EXPECT_THAT(listing, HasText("TOTAL NÓMINA.................... " + Shown(deposited)));
@@ -177,21 +229,38 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         EXPECT_THAT(listing, Not(HasText(names[QString::number(other)])));
     EXPECT_THAT(listing, AllOf(Not(HasText("NO EXISTE")), Not(HasText(kSecondAccount)),
                                Not(HasText(kNullRecordAccount))));
+
+    // Every contract left off is named with its reason, before the notes on those paid to one of
+    // several accounts; there are too many for the box, which counts them by reason.
     const QStringList unpaid{
-        Noted(sample::kManager, "tiene 2 cuentas; se toma la "),
-        Noted(sample::kClerk, "tiene 3 cuentas; se toma la "),
-        Code(odd[kZeroNet]) + " contrato 1 " + NameOf(Code(odd[kZeroNet])) + ": neto a pagar de cero o menos",
-        Code(odd[kNegativeNet]) + " contrato 1 " + NameOf(Code(odd[kNegativeNet])) +
-            ": neto a pagar de cero o menos",
+        OddLine(kZeroNet, "neto a pagar de cero o menos"),
+        OddLine(kNegativeNet, "neto a pagar de cero o menos"),
         Code(odd[kNotOnFile]) + " contrato 1: el empleado no existe en la base de datos",
-        Code(odd[kNoAccount]) + " contrato 1 " + NameOf(Code(odd[kNoAccount])) +
-            ": se paga por consignación y no tiene cuenta",
-        Code(odd[kContractNotOnFile]) + " contrato 9 " + NameOf(Code(odd[kContractNotOnFile])) +
-            ": el contrato no existe en la base de datos",
+        OddLine(kNoAccount, "se paga por consignación y no tiene cuenta"),
+        OddLine(kContractNotOnFile, "el contrato no existe en la base de datos", "9"),
+        OddLine(kNullForm, "sin forma de pago"),
+        OddLine(kBlankForm, "sin forma de pago"),
+        OddLine(kOtherLetter, "sin forma de pago (\"X\")"),
     };
+    const int several = database
+                            .Value("SELECT COUNT(*) FROM nm_contr k WHERE k.cod_empr = 1 AND UPPER(k.for_pago) ="
+                                   " 'G' AND (SELECT COUNT(*) FROM nm_cuent a WHERE a.cod_empr = 1 AND"
+                                   " a.cod_empl = k.cod_empl AND a.nro_cont = k.nro_cont AND a.tip_enti IN"
+                                   " ('BAN', 'COR')) > 1 AND EXISTS (SELECT 1 FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_empl ="
+                                   " k.cod_empl AND p.nro_cont = k.nro_cont) AND k.cod_empl NOT IN (" +
+                                   Code(odd[kZeroNet]) + ", " + Code(odd[kNegativeNet]) + ", " +
+                                   Code(odd[kNotOnFile]) + ")")
+                            .AsInteger();
+    ASSERT_GT(several, 10);
     const QStringList listingWarning = Warning(kListing);
-    for (const QString& line : unpaid) EXPECT_THAT(listingWarning, Contains(HasText(line)));
-    EXPECT_EQ(listingWarning.size(), unpaid.size() + 1) << listingWarning.join(u'\n').toStdString();
+    for (const QString& line : unpaid) EXPECT_THAT(listingWarning.mid(1, unpaid.size()), Contains(line));
+    EXPECT_EQ(listingWarning.mid(unpaid.size() + 1).filter(": tiene ").size(), several);
+    EXPECT_EQ(listingWarning.size(), 1 + unpaid.size() + several) << listingWarning.join(u'\n').toStdString();
+    EXPECT_THAT(summary, AllOf(Contains(QString("Quedan por fuera %1 contratos:").arg(unpaid.size())),
+                               Contains("    3 contratos: sin forma de pago"),
+                               Contains(QString("    %1 contratos: tiene más de una cuenta; se toma la que"
+                                                " nombra el desprendible")
+                                            .arg(several))));
 
     // The net by bank: the same deposits, into banks only.
     for (const int grouping : {0, 1}) {
@@ -202,14 +271,15 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
             EXPECT_EQ(byBank.contains(Shown(total) + " BANCOS DESTINO"), entity.startsWith("BAN"))
                 << entity.toStdString();
         const QStringList warning = Warning(kNetByBank);
-        EXPECT_THAT(warning,
-                    Contains(HasText(Code(odd[kSavings]) + " contrato 1 " + NameOf(Code(odd[kSavings])) +
-                                     ": se paga por consignación en una corporación de ahorro, cuenta ")));
-        for (const QString& line : unpaid) EXPECT_THAT(warning, Contains(HasText(line)));
+        // Also when it has a note besides.
+        const QString savings = "se paga por consignación en una corporación de ahorro, cuenta ";
+        EXPECT_THAT(warning.mid(1, unpaid.size() + 1),
+                    Contains(AllOf(HasText(OddLine(kSavings, "tiene 2 cuentas; se toma la ")), HasText(savings))));
+        for (const QString& line : unpaid) EXPECT_THAT(warning.mid(1, unpaid.size() + 1), Contains(line));
     }
 
     // Cheques, cash and slips, each paid by its own run of cheques; with the deposits they are the
-    // positive nets of those on file, but for the deposit that has no account.
+    // positive nets of those on file, but for the deposit that has no account and those of no form.
     double paid = deposited;
     for (const auto& [form, box] :
          {std::pair{"'C'", "ChckBxCheques"}, {"'E'", "ChckBxEfectivo"}, {"'D'", "ChckBxDesprendible"}}) {
@@ -221,10 +291,13 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         for (const auto& [employee, amount] : cheques) paid += amount;
         EXPECT_THAT(Warning("Contratos sin cheque:"),
                     AllOf(Contains(HasText(Code(odd[kContractNotOnFile]) + " contrato 9 ")),
+                          Contains(OddLine(kNullForm, "sin forma de pago")),
+                          Contains(OddLine(kOtherLetter, "sin forma de pago (\"X\")")),
                           Not(Contains(HasText(QString::number(sample::kWithoutAccount))))));
     }
     double positive = 0;
-    for (const Pay& pay : Payable("'G', 'C', 'E', 'D'", "(k.for_pago <> 'G' OR " + account + " IS NOT NULL)"))
+    for (const Pay& pay :
+         Payable("'G', 'C', 'E', 'D'", "(UPPER(k.for_pago) <> 'G' OR " + account + " IS NOT NULL)"))
         positive += pay.Net();
     EXPECT_NEAR(paid, positive, 0.005);
     EXPECT_GT(positive, deposited);
