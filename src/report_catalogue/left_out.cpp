@@ -88,7 +88,8 @@ Notice LeftOut::Message(const QString& heading) const {
     if (entries_.size() <= kMostNamed) return {lines.join(u'\n'), {}};
 
     QStringList summary{heading};
-    summary << CountedByKind("Quedan por fuera %1:", leftOff) << CountedByKind("Se pagan con una nota %1:", noted)
+    summary << CountedByKind("Quedan por fuera %1:", leftOff)
+            << CountedByKind("Se pagan con una nota %1:", noted)
             << "Cada contrato, con su razón, está en los detalles de este aviso.";
     return {summary.join(u'\n'), lines.join(u'\n')};
 }

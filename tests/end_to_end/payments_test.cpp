@@ -86,8 +86,8 @@ struct Payments : PrintingTest {
         execute(QString("UPDATE nm_preno SET nro_cont = '9' WHERE cod_empr = 1 AND cod_empl = %1")
                     .arg(Code(odd[kContractNotOnFile])));
         // Payment forms that are none, and one in lower case, which is its capital.
-        for (const auto& [which, form] : {std::pair{kNullForm, "NULL"}, {kBlankForm, "' '"},
-                                          {kOtherLetter, "'X'"}, {kLowerCase, "'g'"}})
+        for (const auto& [which, form] :
+             {std::pair{kNullForm, "NULL"}, {kBlankForm, "' '"}, {kOtherLetter, "'X'"}, {kLowerCase, "'g'"}})
             execute(QString("UPDATE nm_contr SET for_pago = %1 WHERE cod_empr = 1 AND cod_empl = %2")
                         .arg(form, Code(odd[which])));
 
@@ -242,15 +242,16 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         OddLine(kBlankForm, "sin forma de pago"),
         OddLine(kOtherLetter, "sin forma de pago (\"X\")"),
     };
-    const int several = database
-                            .Value("SELECT COUNT(*) FROM nm_contr k WHERE k.cod_empr = 1 AND UPPER(k.for_pago) ="
-                                   " 'G' AND (SELECT COUNT(*) FROM nm_cuent a WHERE a.cod_empr = 1 AND"
-                                   " a.cod_empl = k.cod_empl AND a.nro_cont = k.nro_cont AND a.tip_enti IN"
-                                   " ('BAN', 'COR')) > 1 AND EXISTS (SELECT 1 FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_empl ="
-                                   " k.cod_empl AND p.nro_cont = k.nro_cont) AND k.cod_empl NOT IN (" +
-                                   Code(odd[kZeroNet]) + ", " + Code(odd[kNegativeNet]) + ", " +
-                                   Code(odd[kNotOnFile]) + ")")
-                            .AsInteger();
+    const int several =
+        database
+            .Value(
+                "SELECT COUNT(*) FROM nm_contr k WHERE k.cod_empr = 1 AND UPPER(k.for_pago) ="
+                " 'G' AND (SELECT COUNT(*) FROM nm_cuent a WHERE a.cod_empr = 1 AND"
+                " a.cod_empl = k.cod_empl AND a.nro_cont = k.nro_cont AND a.tip_enti IN"
+                " ('BAN', 'COR')) > 1 AND EXISTS (SELECT 1 FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_empl ="
+                " k.cod_empl AND p.nro_cont = k.nro_cont) AND k.cod_empl NOT IN (" +
+                Code(odd[kZeroNet]) + ", " + Code(odd[kNegativeNet]) + ", " + Code(odd[kNotOnFile]) + ")")
+            .AsInteger();
     ASSERT_GT(several, 10);
     const QStringList listingWarning = Warning(kListing);
     for (const QString& line : unpaid) EXPECT_THAT(listingWarning.mid(1, unpaid.size()), Contains(line));
@@ -273,8 +274,9 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         const QStringList warning = Warning(kNetByBank);
         // Also when it has a note besides.
         const QString savings = "se paga por consignación en una corporación de ahorro, cuenta ";
-        EXPECT_THAT(warning.mid(1, unpaid.size() + 1),
-                    Contains(AllOf(HasText(OddLine(kSavings, "tiene 2 cuentas; se toma la ")), HasText(savings))));
+        EXPECT_THAT(
+            warning.mid(1, unpaid.size() + 1),
+            Contains(AllOf(HasText(OddLine(kSavings, "tiene 2 cuentas; se toma la ")), HasText(savings))));
         for (const QString& line : unpaid) EXPECT_THAT(warning.mid(1, unpaid.size() + 1), Contains(line));
     }
 
@@ -350,6 +352,123 @@ TEST_P(Payments, AChequeRunBeginsAtNumberOneOrAbove) {
     QStringList numbers;
     EXPECT_FALSE(Cheques("ChckBxCheques", &numbers, "1").empty());
     EXPECT_EQ(numbers.first(), "1");
+}
+
+TEST_P(Payments, AContractOfNoFormIsListedAndTotalledWithThoseThatNameNone) {
+    MakeAwkwardPayments();
+    Open();
+    const double noForm =
+        Total("(k.cod_empl IS NULL OR COALESCE(UPPER(TRIM(k.for_pago)), '') NOT IN ('G', 'C', 'E', 'D'))")
+            .Net();
+    ASSERT_GT(Total("k.for_pago = 'X'").Net(), 0);
+    const QStringList everyForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
+    const QString byContract = Print("frxRptRep06", QStringList{"ChckBxControl2"} + everyForm);
+    EXPECT_THAT(byContract, AllOf(HasText("TOTAL SIN FORMA DE PAGO................ " + Shown(noForm)),
+                                  HasText("TOTAL NOMINA................ " + Shown(Total().Net()))));
+    const QString byCentre = Print("frxRptRep24", QStringList{"ChckBxControl5"} + everyForm);
+    EXPECT_THAT(byCentre, AllOf(HasText("TOTAL SIN FORMA DE PAGO ....................... " + Shown(noForm)),
+                                HasText("TOTAL NÓMINA................................................ " +
+                                        Shown(Total().Net()))));
+
+    // A lower-case letter is its capital: the contract is paid by deposit, to its account.
+    const QString employee = Code(odd[kLowerCase]);
+    const QString account = AccountNumber(sample::EmployeeCode(odd[kLowerCase]), "'BAN'");
+    for (const QString& listing : {byContract, byCentre})
+        EXPECT_THAT(listing.section(names[employee], 1).section(u'\n', 0, 0),
+                    HasText("CONSIGNACION " + account));
+}
+
+TEST_P(Payments, BothChequeFormatsPrintOnceTheirDialogTakesWhatItWasGiven) {
+    Open();
+    QStringList captions;
+    const auto answer = [&](const QString& first) {
+        WhenShown("FrmCheques", [&, first](QDialog& dialog) {
+            auto& cheques = dynamic_cast<TFrmCheques&>(dialog);
+            captions << cheques.windowTitle();
+            for (QCheckBox* box : cheques.findChildren<QCheckBox*>())
+                box->setChecked(box == cheques.ChckBxCheques);
+            cheques.EdtCheque->setText(first);
+            for (const QString date : {"31/04/2026", "05/04/2026"}) {
+                cheques.EdtPago->setText(date);
+                cheques.accept();
+            }
+            if (cheques.isVisible()) {  // the number was refused, and is corrected in the same dialog
+                cheques.EdtCheque->setText("7");
+                cheques.accept();
+            }
+            EXPECT_FALSE(cheques.isVisible());
+        });
+    };
+    answer("0");
+    answer("100");
+    const QString formatB = Print("frxRptRep22", {"ChckBxChequesB", "ChckBxChequesA"}).simplified();
+    const QString formatA = Printed("frxRptRep22-2").simplified();
+    EXPECT_THAT(captions, testing::ElementsAre("- Nómina - Generación de Cheques Formato B",
+                                               "- Nómina - Generación de Cheques Formato A"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasText("Fecha de pago inválida"), HasText("Número de cheque inválido"),
+                                     HasText("Fecha de pago inválida")));
+    EXPECT_TRUE(formatB.startsWith("7 5 4 26 ")) << formatB.left(80).toStdString();
+    EXPECT_TRUE(formatA.startsWith("100 5 4 2026 ")) << formatA.left(80).toStdString();
+
+    // A format that is not printed is named after the run.
+    WhenShown("FrmCheques", [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_THAT(Print("frxRptRep22", {"ChckBxChequesA"}), HasText("Nothing printed"));
+    EXPECT_THAT(
+        prompts.messages,
+        Contains("Los cheques del formato A no se imprimieron: se cancelaron en la ventana de los cheques."));
+}
+
+TEST_P(Payments, ASlipNamesTheAccountOfADepositAloneAndSaysWhyAnotherIsNotPaid) {
+    MakeAwkwardPayments();
+    Open();
+    const QStringList slips = Print("frxRptRep03", {"ChckBxListados7"}).split("Comprobante de Nómina No");
+    // An employee's slips, continued ones too, begin a line with his identification: the number, or
+    // the document that holds it.
+    const auto slipOf = [&](double employee) {
+        const QStringList found = slips.filter(QRegularExpression(
+            "\n(" + QRegularExpression::escape(QLocale(QLocale::German).toString(employee, 'f', 0)) +
+            "|\\S+-" + Code(employee) + ") "));
+        EXPECT_FALSE(found.isEmpty()) << employee;
+        return found.join(u'\n');
+    };
+    const auto accountOf = [&](double employee) {
+        return database
+            .Value(QString("SELECT MIN(TRIM(nro_cuen)) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
+                           " tip_enti IN ('BAN', 'COR')")
+                       .arg(Code(employee)))
+            .AsString();
+    };
+    const struct {
+        double employee;
+        const char* says;
+    } cases[] = {
+        {odd[kNotOnFile], "No se paga: el empleado no existe en la base de datos"},
+        {odd[kContractNotOnFile], "No se paga: el contrato no existe en la base de datos"},
+        {odd[kNegativeNet], "No se paga: neto a pagar de cero o menos"},
+        {odd[kOtherLetter], "No se paga: sin forma de pago (\"X\")"},
+        {sample::kWithoutAccount, "Forma de Pago CHEQUE"},
+        {sample::kPaidInCash, "Forma de Pago EFECTIVO"},
+        {sample::kPaidBySlip, "Forma de Pago DESPRENDIBLE"},
+        {odd[kNoAccount], "Forma de Pago CONSIGNACIÓN SIN CUENTA"},
+    };
+    for (const auto& each : cases) {
+        const QString slip = slipOf(each.employee).simplified();
+        EXPECT_THAT(slip, AllOf(HasText(each.says), Not(HasText("Consignado en")))) << each.says;
+        if (const QString account = accountOf(each.employee); !account.isEmpty()) {
+            EXPECT_THAT(slip, Not(HasText(account))) << each.says;
+        }
+    }
+    EXPECT_THAT(slipOf(odd[kLowerCase]).simplified(),
+                AllOf(HasText("Consignado en"), HasText("Cuenta No " + accountOf(odd[kLowerCase]))));
+    // Only the slip of a deposit that is made says so.
+    std::set<QString> deposited;
+    for (const Pay& pay : Payable("'G'", PaidAccount("TRIM(a.nro_cuen)") + " IS NOT NULL"))
+        deposited.insert(pay.key.section(u' ', 0, 0));
+    for (const VariantArray& row : database.Rows("SELECT DISTINCT cod_empl FROM nm_preno WHERE cod_empr = 1"))
+        EXPECT_EQ(slipOf(row[0].AsFloat()).contains("Consignado en"),
+                  deposited.contains(Code(row[0].AsFloat())))
+            << Code(row[0].AsFloat()).toStdString();
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ Reasons NotPaidIn(const ContractPay& pay, const QStringList& forms) {
 }
 
 // Why a deposit is not made, or is made to one of several accounts; `ownReason` adds the report's own.
-Reasons DepositNotes(const ContractPay& pay, const std::function<Reason(const ContractPay&)>& ownReason = {}) {
+Reasons DepositNotes(const ContractPay& pay,
+                     const std::function<Reason(const ContractPay&)>& ownReason = {}) {
     Reasons notes = NotPaidIn(pay, {"G"});
     if (!notes.empty() || pay.form != u'G') return notes;
     if (!pay.Account()) return {kNoAccount};
-    if (pay.accounts.size() > 1) notes.push_back(SeveralAccounts(std::ssize(pay.accounts), pay.Account()->number));
+    if (pay.accounts.size() > 1)
+        notes.push_back(SeveralAccounts(std::ssize(pay.accounts), pay.Account()->number));
     if (ownReason)
         if (Reason own = ownReason(pay); !own.IsEmpty()) notes.push_back(std::move(own));
     return notes;
@@ -124,9 +126,9 @@ bool OpenAccountsAndAmounts(const ReportRun& run, const ReportQuery& amounts) {
     ReckonPayments(run);
     SClientDataSet& accounts = run.data.QryNmAux01;
     // Until its query button has been used, the statement brings the accounts of every company.
-    accounts.SetCommandText(Narrow(
-        accounts.CommandText(),
-        {"a.cod_empr = " + QString::number(run.data.Company()), "UPPER(a.for_pago) = 'G'", ReceivingEntities(run)}));
+    accounts.SetCommandText(
+        Narrow(accounts.CommandText(), {"a.cod_empr = " + QString::number(run.data.Company()),
+                                        "UPPER(a.for_pago) = 'G'", ReceivingEntities(run)}));
     VerOrd(" order by a.cod_empr,cod_enti,tip_enti,a.for_pago,a.cod_empl", accounts, true);
     NoteListing(run);
     run.queries.Open(amounts, run.data.QryReportesAux);

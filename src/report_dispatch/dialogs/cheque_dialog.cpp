@@ -43,7 +43,8 @@ void TFrmCheques::accept() {
 
 QString TFrmCheques::Refusal() const {
     if (!TryStrToDateTime(EdtPago->text().trimmed()))
-        return QString("Fecha de pago inválida: \"%1\" no es una fecha como 05/04/2026.").arg(EdtPago->text());
+        return QString("Fecha de pago inválida: \"%1\" no es una fecha como 05/04/2026.")
+            .arg(EdtPago->text());
     const std::optional<qint64> first = TryStrToInt(EdtCheque->text().trimmed());
     if (!first || *first < 1 || *first > std::numeric_limits<int>::max())
         return "Número de cheque inválido: el primer cheque debe tener el número 1 o uno mayor.";
