@@ -89,7 +89,7 @@ Notice LeftOut::Message(const QString& heading) const {
 
     QStringList summary{heading};
     summary << CountedByKind("Quedan por fuera %1:", leftOff)
-            << CountedByKind("Se pagan con una nota %1:", noted)
+            << CountedByKind("Se pagan, con una nota, %1:", noted)
             << "Cada contrato, con su razón, está en los detalles de este aviso.";
     return {summary.join(u'\n'), lines.join(u'\n')};
 }

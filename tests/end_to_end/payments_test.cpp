@@ -220,7 +220,9 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         byEntity[database.Value("SELECT " + bank + ofContract).AsString()] += pay.Net();
         deposited += pay.Net();
     }
+    // The contract in lower case among the others, under one heading of deposits for each bank.
     EXPECT_THAT(listing, HasText(Code(odd[kLowerCase]) + u' ' + names[Code(odd[kLowerCase])]));
+    EXPECT_EQ(listing.count("CONSIGNACION"), std::ssize(byEntity));
     for (const auto& [entity, total] : byEntity)
         EXPECT_THAT(listing, HasText("TOTAL ENTIDAD " + Shown(total))) << entity.toStdString();
     EXPECT_THAT(listing, HasText("TOTAL NÓMINA.................... " + Shown(deposited)));
@@ -370,6 +372,8 @@ TEST_P(Payments, AContractOfNoFormIsListedAndTotalledWithThoseThatNameNone) {
                                 HasText("TOTAL NÓMINA................................................ " +
                                         Shown(Total().Net()))));
 
+    EXPECT_THAT(Print("frxRptRep19", {"ChckBxControl4", "ChBCuenBan"}),
+                HasText("TOTAL SIN FORMA DE PAGO ................ " + Shown(noForm)));
     // A lower-case letter is its capital: the contract is paid by deposit, to its account.
     const QString employee = Code(odd[kLowerCase]);
     const QString account = AccountNumber(sample::EmployeeCode(odd[kLowerCase]), "'BAN'");

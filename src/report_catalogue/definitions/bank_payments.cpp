@@ -68,7 +68,7 @@ ReportDefinition BankListing() {
             .OnNewPage()
             .Reprinted()
             .Add(columns.Row({"[.cod_enti]", Memo("[CalNomEntidad]").Span(3)}, 1, kGroupStyle, 5)),
-        GroupHeader("GroupHeader2", "for_pago")
+        GroupHeader("GroupHeader2", "(form)")
             .Add(columns.Row({"[form]", Memo("[paymentForm]").Span(3)}, 1, {.bold = true})),
         DataBand("MasterData1", "QryNmAux1")
             .Add(columns.Row({"[.nro_cuen]", "[.cod_empl]", Memo("[gStNomEmpl]").Span(2), "[net]",

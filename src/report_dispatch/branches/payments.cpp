@@ -129,7 +129,7 @@ bool OpenAccountsAndAmounts(const ReportRun& run, const ReportQuery& amounts) {
     accounts.SetCommandText(
         Narrow(accounts.CommandText(), {"a.cod_empr = " + QString::number(run.data.Company()),
                                         "UPPER(a.for_pago) = 'G'", ReceivingEntities(run)}));
-    VerOrd(" order by a.cod_empr,cod_enti,tip_enti,a.for_pago,a.cod_empl", accounts, true);
+    VerOrd(" order by a.cod_empr,cod_enti,tip_enti,UPPER(a.for_pago),a.cod_empl", accounts, true);
     NoteListing(run);
     run.queries.Open(amounts, run.data.QryReportesAux);
     return !accounts.IsEmpty() && !run.data.QryReportesAux.IsEmpty();
