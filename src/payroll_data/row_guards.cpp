@@ -22,10 +22,10 @@ bool IsApproved(const SClientDataSet& row) {
     return IsApproval(row["IND_PR12"].Value());
 }
 
-// Rows of one contract on one day lie in one period.
-QString ContractDay(const SClientDataSet& row) {
-    return row["COD_EMPL"].AsString() + u'/' + row["NRO_CONT"].AsString() + u'/' +
-           row["FEC_ACUM"].AsDateTime().ToIso();
+// Rows of one place share its period.
+QString Key(const PeriodPlace& place) {
+    return (place.parent ? QString::number(*place.parent) : QString()) + u'/' + place.date.ToIso() +
+           (place.ofRow ? "/registro" : "");
 }
 
 void FillIfEmpty(Field& field, const Field& source) {
@@ -68,15 +68,12 @@ void RowGuards::QryNmPrenoAfterEdit() {
 // This runs inside the post's transaction, which holds the periods as they are read here.
 void RowGuards::QryNmPrenoBeforePost() {
     if (IsOwnRecord()) throw Error(kNotPermitted);
-    HoldPeriods();
-    const ScopeExit forget([this] { ForgetSelection(); });
     SClientDataSet& row = data_.QryNmPreno;
     // Asked afresh, for a row must not be posted to a contract that another user has just removed.
     RequeryForContract(data_.QryNmContr, row, true);
     if (data_.QryNmContr.IsEmpty()) throw Error(kNoSuchContract);
     RequireLevelOfTree();
-    // The date's own rule checks nothing when the date is given before the employee.
-    CheckPeriod(false);
+    RequireOpenPeriods();
     if (row.State() == DataSetState::Edit) EndApproval();
     FillIfEmpty(row["VAL_REAL"], row["VAL_ACUM"]);
     FillIfEmpty(row["NUM_DIAR"], row["NUM_DIAS"]);
@@ -94,7 +91,7 @@ void RowGuards::QryNmPrenoAfterCancel() {
 // again as the row goes.
 void RowGuards::QryNmPrenoBeforeDelete() {
     const bool alone = !periodsHeld_;
-    if (alone) HoldPeriods();
+    if (alone) HoldPeriodOfRow();
     const ScopeExit forget([this, alone] {
         if (alone) ForgetSelection();
     });
@@ -138,9 +135,30 @@ void RowGuards::RequireSelectionDeletable() {
     std::rethrow_exception(refusal);
 }
 
+// Every period that holds a row of the selection holds a day from its first date to its last.
 void RowGuards::HoldPeriods() {
     ForgetSelection();
-    ReadPeriodsForChange(data_);
+    SClientDataSet& rows = data_.QryNmPreno;
+    const Field& date = rows["FEC_ACUM"];
+    std::optional<std::pair<DateTime, DateTime>> span;
+    for (int position = 0; position < rows.RecordCount(); ++position) {
+        const Variant value = rows.ValueAt(position, date);
+        if (value.IsNull()) continue;
+        const DateTime day = value.AsDateTime();
+        span =
+            span ? std::pair{std::min(span->first, day), std::max(span->second, day)} : std::pair{day, day};
+    }
+    if (span)
+        ReadPeriodsForChange(data_, span->first, span->second);
+    else
+        ReadPeriods(data_);
+    periodsHeld_ = true;
+}
+
+// One row's deletion waits only for the period that the row is in.
+void RowGuards::HoldPeriodOfRow() {
+    ForgetSelection();
+    ReadPeriodsForChange(data_, {PlaceAsRead()});
     periodsHeld_ = true;
 }
 
@@ -182,26 +200,47 @@ bool RowGuards::IsOwnRecord() const {
     return employee.AsFloat() == own || employee.OldValue() == own;
 }
 
-// Refuses a row of a closed period. One in editing that lacks its period and month gets them. An
-// edit may go on without a contract, for the post requires one; a deletion then goes by the row.
+// Refuses a row of a closed period, as the row was read. An edit may go on without a contract, for
+// the post requires one; a deletion then goes by the row.
 void RowGuards::CheckPeriod(bool deleting) {
-    SClientDataSet& row = data_.QryNmPreno;
-    RequeryForContract(data_.QryNmContr, row);
-    const bool contracted = !data_.QryNmContr.IsEmpty();
-    if (!contracted && !deleting) return;
-    const QString period = ContractDay(row) + (contracted ? QString() : u'/' + row["COD_GPRO"].AsString());
-    const bool remembers = periodsHeld_ && !row.Editing();
-    if (remembers && openAsHeld_.contains(period)) return;
+    const PeriodPlace place = PlaceAsRead();
+    if (place.ofRow && !deleting) return;
+    const QString key = Key(place);
+    if (periodsHeld_ && openAsHeld_.contains(key)) return;
     const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
     if (!periodsHeld_) ReadPeriods(data_);
-    if (contracted)
-        RequireOpenPeriod(data_, row["FEC_ACUM"].AsDateTime());
-    else
-        RequireOpenPeriodOfRow(data_, row);
-    if (remembers) openAsHeld_.insert(period);
-    if (!row.Editing()) return;
+    RequireOpenPeriod(data_, place);
+    if (periodsHeld_) openAsHeld_.insert(key);
+}
+
+// A row may neither go into a closed period nor leave one, so a post holds and checks the period that
+// the row is in as it was read as well as the one it goes to, and waits for no other. The date's own
+// rule checks nothing when the date is given before the employee. The period left comes first, so
+// that the one entered gives the row its period and month when it lacks them.
+void RowGuards::RequireOpenPeriods() {
+    SClientDataSet& row = data_.QryNmPreno;
+    std::vector<PeriodPlace> places{PlaceOfContract(data_, row["FEC_ACUM"].AsDateTime())};
+    if (row.State() == DataSetState::Edit) {
+        places.insert(places.begin(), PlaceAsRead());
+        RequeryForContract(data_.QryNmContr, row);
+    }
+    const ScopeExit widen([this] { data_.QryNmPerio.SetFilter(datasets::kEveryPeriod); });
+    ReadPeriodsForChange(data_, places);
+    for (const PeriodPlace& place : places) RequireOpenPeriod(data_, place);
     FillIfEmpty(row["PER_ACUM"], data_.QryNmPerio["num_peri"]);
     FillIfEmpty(row["MES_ACUM"], data_.QryNmPerio["num_mese"]);
+}
+
+// By the row's contract, date and prototype group as they were read: a contract that is gone leaves
+// the group that the row names. QryNmContr is left on that contract.
+PeriodPlace RowGuards::PlaceAsRead() {
+    const SClientDataSet& row = data_.QryNmPreno;
+    const Variant company = row["COD_EMPR"].OldValue();
+    ReConsultarQry(data_.QryNmContr, {company.AsInteger(), row["COD_EMPL"].OldValue().AsFloat(),
+                                      row["NRO_CONT"].OldValue().AsString()});
+    const DateTime date = row["FEC_ACUM"].OldValue().AsDateTime();
+    if (!data_.QryNmContr.IsEmpty()) return PlaceOfContract(data_, date);
+    return PlaceOfRow(data_, company, row["COD_GPRO"].OldValue(), date);
 }
 
 // A row at a level that its tree lacks would fall outside every level's group in the reports, and

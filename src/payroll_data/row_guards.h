@@ -3,6 +3,7 @@
 
 #include <QSet>
 
+#include "payroll_data/payroll_periods.h"
 #include "platform/data/client_dataset.h"
 
 namespace zolmar::vexora {
@@ -30,7 +31,8 @@ public:
     // row the current one. The periods are read once for the whole check.
     void RequireSelectionDeletable();
     // Inside the transaction that deletes a selection: reads the periods once for all its rows, and
-    // keeps other users from closing one until it ends. The reading stands until ForgetSelection.
+    // keeps other users from closing one of theirs until it ends. The reading stands until
+    // ForgetSelection.
     void HoldPeriods();
     void ForgetSelection();
 
@@ -38,7 +40,10 @@ private:
     void AttachHandlers();
     void Stamp(const QString& mark);
     bool IsOwnRecord() const;
+    void HoldPeriodOfRow();
     void CheckPeriod(bool deleting);
+    void RequireOpenPeriods();
+    PeriodPlace PlaceAsRead();
     void RequireLevelOfTree();
     void ShowManualMark();
     void DeleteSalaryNovelties();
@@ -46,7 +51,7 @@ private:
 
     TDtmNmPreno& data_;
     bool periodsHeld_ = false;
-    // The contracts and dates found open in that reading, which the rows of a run share.
+    // The places whose periods were found open in that reading, which the rows of a run share.
     QSet<QString> openAsHeld_;
 };
 

@@ -169,6 +169,7 @@ TEST_P(RowRules, TheOwnRecordRuleRefusesPostAndDelete) {
     ShowTable();
     EXPECT_THAT([&] { payroll.Delete(); }, FailsWith("para realizar este movimiento."));
     payroll.Edit();
+    Type({{"OBS_ERVA", "PROPIO"}});
     EXPECT_THAT([&] { payroll.Post(); }, FailsWith("Usuario no tiene permiso"));
     EXPECT_TRUE(payroll.Editing());
     prompts.answers = {true, true};  // both contracts "1" are inactive

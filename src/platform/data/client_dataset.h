@@ -125,7 +125,9 @@ public:
 
     void Append();
     void Edit();
-    // A failure leaves the row in editing and the table unchanged.
+    // A failure leaves the row in editing and the table unchanged. An edited row of a table whose
+    // columns hold what was read, but for those that a rule settles, is not posted: the edit ends
+    // as it began, without BeforePost, and nothing is written.
     void Post();
     // A post refuses to write a changed column that another user has changed since it was read.
     // This has the post write the field even when it holds the value that was read, and whatever
@@ -199,6 +201,8 @@ private:
 
     // client_dataset_editing.cpp
     void RequireValues() const;
+    bool ChangesStoredRow() const;
+    void EndUnchanged();
     RowChange DescribeChange(RowChange::Kind kind) const;
     std::vector<ColumnValue> Apply(RowChange change);
     void StoreEdit();

@@ -42,6 +42,7 @@ void SClientDataSet::BeginEditing(DataSetState state, VariantArray values) {
 void SClientDataSet::Post() {
     Notify(DataEvent::UpdateRecord);
     if (!Editing()) throw Error(objectName() + ": el registro no está en edición");
+    if (state_ == DataSetState::Edit && !ProviderName.isEmpty() && !ChangesStoredRow()) return EndUnchanged();
     if (ProviderName.isEmpty()) {
         Raise(BeforePost);
         RequireValues();
@@ -60,6 +61,21 @@ void SClientDataSet::Post() {
     }
     StoreEdit();
     Raise(AfterPost);
+}
+
+// The columns that a rule settles change with the user's change, not by themselves.
+bool SClientDataSet::ChangesStoredRow() const {
+    const int row = CurrentRow();
+    return std::ranges::any_of(fields_, [&](const auto& field) {
+        return !field->Is(FieldDef::Calculated) && !writeAlways_[field->index_] &&
+               edit_[field->index_] != Stored(row, *field);
+    });
+}
+
+void SClientDataSet::EndUnchanged() {
+    state_ = DataSetState::Browse;
+    Notify(DataEvent::RecordChanged);
+    Notify(DataEvent::StateChanged);
 }
 
 void SClientDataSet::WriteEvenIfUnchanged(const Field& field) {
