@@ -222,6 +222,7 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
     EXPECT_THAT(Print("frxRptRep09", {"ChckBxEntidades"}), HasText("Nothing printed"));
     EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
                 testing::Contains(QString("    %1 contratos: neto a pagar de cero o menos").arg(contracts)));
+    ASSERT_THAT(prompts.details, testing::SizeIs(1));
     const QStringList every = std::exchange(prompts.details, {}).at(0).split(u'\n');
     EXPECT_EQ(every.size(), contracts + 1);
     EXPECT_THAT(every, testing::Contains(Noted(sample::kManager, "neto a pagar de cero o menos")));
