@@ -135,8 +135,9 @@ QString EmployeeNames::CalNmRep06nom() {
     CalNmRep15nom();
     TakeIdentification();
 
+    // The reckoning's form: a lower-case letter is its capital, and what is no form is none.
     const ContractPay& pay = PaymentOfRow();
-    catalogue_.gStForPago1 = data_.QryForPago["for_pago"].AsString();
+    catalogue_.gStForPago1 = pay.form;
     if (pay.Account() && catalogue_.gStForPago1 == u'G') {
         catalogue_.gStCuenta = pay.Account()->number;
         catalogue_.gStForPago1 = "Z";
