@@ -83,6 +83,10 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
         QString condition = "1 = 1";
     };
     const QString earningsAndDeductions = "c.tip_conc IN ('I', 'E')";
+    // The contracts that no payment form pays: not on file, or of a form that the suite doesn't know.
+    const QString withoutForm =
+        "(k.cod_empl IS NULL OR COALESCE(UPPER(TRIM(k.for_pago)), '') NOT IN ('G', 'C',"
+        " 'E', 'D'))";
     const std::vector<Check> listing{{kAll, Amounts("TOTAL GENERAL.......")},
                                      {kByContract, Amounts("TOTAL IDENTIFICACION.......")}};
     const std::vector<Check> alphabetical{{kAll, Amounts("TOTAL GENERAL.......")},
@@ -168,6 +172,18 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          {{kByContract,
            [](const Pay& pay) { return Escaped("Total Deducciones L " + Shown(pay.deductions)); }},
           {kByContract, [](const Pay& pay) { return Escaped("Total Neto a Pagar L " + Shown(pay.Net())); }}}},
+        {"frxRptRep06",
+         QStringList{"ChckBxControl2"} + kEveryForm,
+         {},
+         EarningsAndTheRest,
+         {{kAll, Net("TOTAL NOMINA................")},
+          {kAll, Net("TOTAL SIN FORMA DE PAGO................"), withoutForm}}},
+        {"frxRptRep24",
+         QStringList{"ChckBxControl5"} + kEveryForm,
+         {},
+         EarningsAndDeductions,
+         {{kAll, Net("TOTAL NÓMINA................................................")},
+          {kAll, Net("TOTAL SIN FORMA DE PAGO ......................."), withoutForm}}},
         {"frxRptRep11_Qvt",
          {"ChckBxResumen01"},
          {},
@@ -327,7 +343,10 @@ TEST_P(AwkwardOffice, TheBanksAreToldOfEveryDepositOnFileAndTheClerkOfTheOthers)
             warning,
             AllOf(HasText(QString::number(awkward::kNotOnFile) +
                           " contrato 1: el empleado no existe en la base de datos"),
-                  HasText(Noted(awkward::kContractNotOnFile, "el contrato no existe en la base de datos"))));
+                  HasText(Noted(awkward::kContractNotOnFile, "el contrato no existe en la base de datos")),
+                  HasText(Noted(awkward::kNoLevel, "sin forma de pago")),
+                  HasText(Noted(awkward::kUnknownForm, "sin forma de pago (\"X\")")),
+                  HasText(Noted(sample::kTwoContracts, "sin forma de pago", "2"))));
 }
 
 TEST_P(AwkwardOffice, TwoLoansOfAConceptAreBothOwed) {
