@@ -10,11 +10,15 @@ namespace zolmar::vexora {
 namespace {
 
 using testing::AllOf;
-using testing::Not;
 using enum Counted;
 
 const QString kAll = "p.cod_empr", kEmployee = "p.cod_empl", kCentre = "p.cod_ccos";
 const QString kCentreAndEmployee = "p.cod_ccos || ' ' || p.cod_empl";
+// The level of the contract's position.
+const QString kLevel =
+    "(SELECT b.cod_nive FROM bi_cargo b WHERE b.cod_empr = k.cod_empr AND b.cod_carg = k.cod_carg)";
+const QStringList kEveryForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
+
 // The code that a row shows where the company homologates: the delegate's rows show the union's code,
 // where the company has it as a concept.
 QString ShownConcept() {
@@ -23,11 +27,6 @@ QString ShownConcept() {
                " WHERE h.cod_empr = p.cod_empr) THEN c.hom_sind ELSE p.cod_conc END")
         .arg(awkward::kDelegate);
 }
-
-// The level of the contract's position.
-const QString kLevel =
-    "(SELECT b.cod_nive FROM bi_cargo b WHERE b.cod_empr = k.cod_empr AND b.cod_carg = k.cod_carg)";
-const QStringList kEveryForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
 
 // The pattern that a line of the report matches, for each key's totals.
 using Line = std::function<QString(const Pay&)>;
