@@ -124,7 +124,9 @@ QString EmployeeNames::CalRNmPrea() {
                                                : Positions(catalogue_)
                                                      .Name(RowCompany(), contract["cod_carg"].AsString())
                                                      .value_or(kNotInDatabase);
-    return catalogue_.gStNomEmpl = SurnamesFirst(row_);
+    // The listing's rows carry the names of the employee on file, and none of one who is not.
+    const bool onFile = !row_["ape_empl"].IsNull() || !row_["nom_empl"].IsNull();
+    return catalogue_.gStNomEmpl = onFile ? SurnamesFirst(row_) : QString(kNotInDatabase);
 }
 
 QString EmployeeNames::CalNmRep06nom() {
