@@ -23,11 +23,16 @@ int Run(QDialog& dialog) {
     return dialog.exec();
 }
 
+QString& WithPlainLineBreaks(QString& text) {
+    return text.replace("\r\n", "\n").replace(u'\r', u'\n');
+}
+
 int ShowBox(QMessageBox::Icon icon, const QString& caption, QString text,
-            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, caption, text.replace("\r\n", "\n").replace(u'\r', u'\n'), buttons, FrontWindow());
+            QMessageBox::StandardButtons buttons, QString details = {}) {
+    QMessageBox box(icon, caption, WithPlainLineBreaks(text), buttons, FrontWindow());
     // Messages quote stored data, which must not be taken for markup.
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty()) box.setDetailedText(WithPlainLineBreaks(details));
     box.setDefaultButton(QMessageBox::No);
     return Run(box);
 }
@@ -52,11 +57,16 @@ bool HasProgramFor(const QString& path) {
 }  // namespace
 
 void DesktopPrompts::Show(MessageKind kind, const QString& text, const QString& caption) {
+    ShowDetailed(kind, text, {}, caption);
+}
+
+void DesktopPrompts::ShowDetailed(MessageKind kind, const QString& text, const QString& details,
+                                  const QString& caption) {
     const auto [icon, standard] = kind == MessageKind::Error ? std::pair(QMessageBox::Critical, "Error")
                                   : kind == MessageKind::Warning
                                       ? std::pair(QMessageBox::Warning, "Advertencia")
                                       : std::pair(QMessageBox::Information, "Información");
-    ShowBox(icon, caption.isEmpty() ? standard : caption, text, QMessageBox::Ok);
+    ShowBox(icon, caption.isEmpty() ? standard : caption, text, QMessageBox::Ok, details);
 }
 
 bool DesktopPrompts::Ask(const QString& question, const QString& caption) {

@@ -8,6 +8,8 @@ namespace zolmar {
 class DesktopPrompts final : public Prompts {
 public:
     void Show(MessageKind kind, const QString& text, const QString& caption) override;
+    void ShowDetailed(MessageKind kind, const QString& text, const QString& details,
+                      const QString& caption) override;
     bool Ask(const QString& question, const QString& caption) override;
     std::optional<QString> ChooseFileToOpen(const FileRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileRequest& request) override;

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/runtime/text.h"
-#include "report_catalogue/left_out.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -27,10 +26,11 @@ bool Precedes(const PayAccount& left, const PayAccount& right) {
 
 }  // namespace
 
-QString ContractPay::Unpayable() const {
+Reason ContractPay::Unpayable() const {
     if (!contractOnFile) return kContractNotFound;
     if (!employeeOnFile) return kEmployeeNotFound;
-    return ofSelection && Net() < kLeastNetPaid ? kNetNotPaid : QString();
+    if (form.isEmpty()) return WithoutPaymentForm(otherForm);
+    return ofSelection && Net() < kLeastNetPaid ? kNetNotPaid : Reason();
 }
 
 QString PayReckoning::Over(const QString& contracts) {
@@ -52,13 +52,17 @@ void PayReckoning::Take(SClientDataSet& rows, bool ofSelection) {
         auto [entry, isNew] = contracts_.try_emplace(key);
         ContractPay& pay = entry->second;
         if (isNew) {
+            const QString stored = Trim(rows["FOR_PAGO"].AsString());
+            const QString form = stored.toUpper();
+            const bool isForm = form.size() == 1 && QStringView(u"GCED").contains(form.front());
             pay = {.company = std::get<0>(key),
                    .employee = std::get<1>(key),
                    .contract = std::get<2>(key),
                    .earnings = rows["VAL_INGR"].AsFloat(),
                    .deductions = rows["VAL_EGRE"].AsFloat(),
                    .contractOnFile = !rows["CONTRACT_ON_FILE"].IsNull(),
-                   .form = Trim(rows["FOR_PAGO"].AsString()),
+                   .form = isForm ? form : QString(),
+                   .otherForm = isForm ? QString() : stored,
                    .employeeOnFile = !rows["EMPLOYEE_ON_FILE"].IsNull(),
                    .ofSelection = ofSelection};
             if (pay.employeeOnFile)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/client_dataset.h"
+#include "report_catalogue/left_out.h"
 
 namespace zolmar::vexora {
 
@@ -29,7 +30,11 @@ struct ContractPay {
     double earnings = 0;
     double deductions = 0;
     bool contractOnFile = false;
-    QString form;  // of the contract: "G" deposit, "C" cheque, "E" cash, "D" pay slip
+    // Of the contract, in capitals as the suite compares it: "G" deposit, "C" cheque, "E" cash, "D" pay
+    // slip; empty when it names none of them.
+    QString form;
+    // What the contract names in place of a form, when that is neither nothing nor a form.
+    QString otherForm;
     bool employeeOnFile = false;
     QString name;  // surnames first; empty when the employee is not on file
     // In the order that puts the paying account first: record number (a null one last), type, entity,
@@ -41,9 +46,10 @@ struct ContractPay {
     double Net() const { return earnings - deductions; }
     // The one account to which it is paid, and which its slip names; null when it has none.
     const PayAccount* Account() const { return accounts.empty() ? nullptr : &accounts.front(); }
-    // Why nothing can be paid to it, in the clerk's words; empty when something can.
-    QString Unpayable() const;
-    bool IsPayable() const { return Unpayable().isEmpty(); }
+    // Why nothing can be paid to it, in the clerk's words; empty when something can. Nothing is paid
+    // by guessing a form.
+    Reason Unpayable() const;
+    bool IsPayable() const { return Unpayable().IsEmpty(); }
     // Paid by deposit, to an account it has.
     bool IsDeposited() const { return IsPayable() && form == u'G' && Account(); }
 };

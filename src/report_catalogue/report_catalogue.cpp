@@ -21,12 +21,14 @@ DataSetDef CompanyAccounts() {
             .filter = "cod_empl  > 0"};
 }
 
+// NO_CCOS is 1 for the entries of no cost centre, which come after the others, as they do in every
+// report that the database orders.
 DataSetDef CostCentreSums() {
     return {.name = "QryNmPreno_Qvt",
             .fields = {Real("COD_EMPL"), Small("COD_CONC"), Moment("FEC_ACUM"), Real("CAN_ACUM"),
                        Real("VAL_ACUM"), Small("COD_CCOS"), Small("COD_EMPR"), Text("TIP_CONC", 1),
-                       Text("NOM_CONC", 40)},
-            .indexFieldNames = "COD_CCOS;COD_CONC"};
+                       Text("NOM_CONC", 40), Small("NO_CCOS")},
+            .indexFieldNames = "NO_CCOS;COD_CCOS;COD_CONC"};
 }
 
 DataSetDef NetsByBank() {

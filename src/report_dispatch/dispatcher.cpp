@@ -157,8 +157,10 @@ Produced Produce(const ReportRun& run, const BranchRow& row) {
     if (branch.report && (hasRows || branch.evenWithoutRows) && (!branch.prepare || branch.prepare()))
         Output(run, branch);
     // Also when nothing could be paid, so that nobody is left off unnoticed.
-    if (branch.leftOutHeading && !run.catalogue.leftOut.IsEmpty())
-        run.prompts.Warn(run.catalogue.leftOut.Message(branch.leftOutHeading));
+    if (branch.leftOutHeading && !run.catalogue.leftOut.IsEmpty()) {
+        const Notice notice = run.catalogue.leftOut.Message(branch.leftOutHeading);
+        run.prompts.ShowDetailed(MessageKind::Warning, notice.text, notice.details, {});
+    }
     return {branch, hasRows || branch.evenWithoutRows};
 }
 

@@ -17,8 +17,10 @@ ReportQueries::ReportQueries(TDtmNmPreno& data, bool excludePrototype)
 
 namespace {
 
+// A row whose concept is not on file has no type of its own, and stays all the same, as it does
+// where nothing is homologated.
 ReportQuery WithOwnType(ReportQuery query) {
-    if (!query.join.contains(kConceptJoin)) query.join += kConceptJoin;
+    if (!query.join.contains(kConceptJoin)) query.join += QString(" LEFT") + kConceptJoin;
     query.columns << "B.TIP_CONC AS tip_prop";
     if (!query.groupBy.isEmpty()) query.groupBy << "B.TIP_CONC";
     return query;
@@ -54,8 +56,14 @@ void ReportQueries::Open(const ReportQuery& query, SClientDataSet& target) const
     VerOrd(OrderOf(query), target, true);
 }
 
+// A NULL code orders last, on every engine, as it does on PostgreSQL: its group comes after the others.
 QString ReportQueries::OrderOf(const ReportQuery& query) const {
-    return query.orderBy.isEmpty() ? QString() : " order by " + List(TotalOrder(query));
+    static const QRegularExpression kColumn(R"(\A[\w.]+\z)");
+    if (query.orderBy.isEmpty()) return {};
+    QStringList order;
+    for (const QString& item : TotalOrder(query))
+        order << List({item}) + (item.contains(kColumn) ? " NULLS LAST" : "");
+    return " order by " + order.join(", ");
 }
 
 // Rows that tie on the report's own order follow their date and then their key, so that every

@@ -210,15 +210,18 @@ TEST_P(PayDocuments, BankListingPaysEachContractOnceToTheAccountOfItsSlip) {
                           "tiene 2 cuentas; se toma la " + managersAccount + " que nombra el desprendible"),
                     Noted(sample::kClerk, "neto a pagar de cero o menos")));
 
-    // Nobody earns anything: the message names ten, and says how many more.
+    // Nobody earns anything: the box counts them by reason, and its details name every one.
     const int contracts = std::ssize(PaysBy(kByContract, withAccount));
     database.Execute(
         "UPDATE nm_acumu SET val_acum = 0 WHERE cod_empr = 1 AND cod_conc IN"
         " (SELECT cod_conc FROM nm_conce WHERE cod_empr = 1 AND tip_conc = 'I')");
     EXPECT_THAT(Print("frxRptRep09", {"ChckBxEntidades"}), HasText("Nothing printed"));
-    const QStringList lines = std::exchange(prompts.messages, {}).at(0).split(u'\n');
-    ASSERT_EQ(lines.size(), 12);
-    EXPECT_EQ(lines.last(), QString("y %1 más.").arg(contracts - 10));
+    EXPECT_THAT(std::exchange(prompts.messages, {}).at(0).split(u'\n'),
+                testing::Contains(QString("    %1 contratos: neto a pagar de cero o menos").arg(contracts)));
+    ASSERT_THAT(prompts.details, testing::SizeIs(1));
+    const QStringList every = std::exchange(prompts.details, {}).at(0).split(u'\n');
+    EXPECT_EQ(every.size(), contracts + 1);
+    EXPECT_THAT(every, testing::Contains(Noted(sample::kManager, "neto a pagar de cero o menos")));
 }
 
 TEST_P(PayDocuments, AFullDiskGivesItsMessageAndLeavesNoHalfPrint) {

@@ -39,8 +39,9 @@ struct Payments : PrintingTest {
             " AND (SELECT COUNT(*) FROM nm_cuent c WHERE c.cod_empr = 1 AND c.cod_empl = k.cod_empl"
             " AND c.tip_enti IN ('BAN', 'COR')) = 1 AND k.cod_empl NOT IN (SELECT cod_empl FROM nm_contr"
             " WHERE cod_empr = 1 AND nro_cont <> '1') ORDER BY k.cod_empl");
-        ASSERT_GE(deposits.size(), 6u);
-        for (std::size_t at = 0; at < 6; ++at) odd[at] = deposits[at][0].AsFloat();
+        ASSERT_GE(deposits.size(), std::size(odd) + 1);
+        for (std::size_t at = 0; at < std::size(odd); ++at) odd[at] = deposits[at][0].AsFloat();
+        twoClasses = deposits[std::size(odd)][0].AsFloat();
         const QString newRecord = "(SELECT MAX(rmt_cuen) + 1 FROM nm_cuent)";
         // A copy of the employee's own bank account, with other values in the columns named.
         const QString account =
@@ -84,20 +85,54 @@ struct Payments : PrintingTest {
                 .arg(Code(odd[kSavings])));
         execute(QString("UPDATE nm_preno SET nro_cont = '9' WHERE cod_empr = 1 AND cod_empl = %1")
                     .arg(Code(odd[kContractNotOnFile])));
+        // Payment forms that are none, and one in lower case, which is its capital.
+        for (const auto& [which, form] :
+             {std::pair{kNullForm, "NULL"}, {kBlankForm, "' '"}, {kOtherLetter, "'X'"}, {kLowerCase, "'g'"}})
+            execute(QString("UPDATE nm_contr SET for_pago = %1 WHERE cod_empr = 1 AND cod_empl = %2")
+                        .arg(form, Code(odd[which])));
+
+        // Every deposit with one account gets a second, so that the notes outnumber a box.
+        execute(
+            "INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, rmt_cuen, tip_enti, cod_enti, cod_sucu, nro_cuen,"
+            " cla_cuen, for_pago) SELECT cod_empr, cod_empl, nro_cont, rmt_cuen + 100000, tip_enti, cod_enti,"
+            " cod_sucu, '9' || TRIM(nro_cuen), cla_cuen, for_pago FROM nm_cuent c WHERE cod_empr = 1 AND"
+            " tip_enti IN ('BAN', 'COR') AND (SELECT COUNT(*) FROM nm_cuent d WHERE d.cod_empr = 1 AND d.cod_empl ="
+            " c.cod_empl AND d.nro_cont = c.nro_cont AND d.tip_enti IN ('BAN', 'COR')) = 1");
+        // The same bank and number in another class, entered later with an earlier record number: it
+        // is the one that pays.
+        execute(QString("INSERT INTO nm_cuent (cod_empr, cod_empl, nro_cont, rmt_cuen, tip_enti, cod_enti,"
+                        " cod_sucu, nro_cuen, cla_cuen, for_pago) SELECT cod_empr, cod_empl, nro_cont, 0,"
+                        " tip_enti, cod_enti, cod_sucu, nro_cuen, CASE WHEN cla_cuen = 'AHORROS' THEN"
+                        " 'CORRIENTE' ELSE 'AHORROS' END, for_pago FROM nm_cuent WHERE cod_empr = 1 AND"
+                        " cod_empl = %1 AND tip_enti = 'BAN' AND rmt_cuen < 100000")
+                    .arg(Code(twoClasses)));
     }
     // The sample's own employees.
     static inline const QString kKnown =
         "19456789, 41987654, 32654321, 17222333, 24555111, 28777444, 16888222, 39111999, 1001234567, 900123,"
         " 14333666, 43210987";
-    enum Odd { kZeroNet, kNegativeNet, kNotOnFile, kNoAccount, kSavings, kContractNotOnFile };
-    double odd[6] = {};
+    enum Odd {
+        kZeroNet,
+        kNegativeNet,
+        kNotOnFile,
+        kNoAccount,
+        kSavings,
+        kContractNotOnFile,
+        kNullForm,
+        kBlankForm,
+        kOtherLetter,
+        kLowerCase,
+        kOddCases
+    };
+    double odd[kOddCases] = {};
+    double twoClasses = 0;
     static inline const QString kNullRecordAccount = "000000000001";
 
     // Of the contracts that can be paid in those forms: on file, with more than nothing to be paid.
     std::vector<Pay> Payable(const QString& forms, const QString& condition = "1 = 1") {
         std::vector<Pay> payable;
         for (const Pay& pay :
-             PaysBy(kByContract, "k.for_pago IN (" + forms + ") AND " + condition +
+             PaysBy(kByContract, "UPPER(k.for_pago) IN (" + forms + ") AND " + condition +
                                      " AND EXISTS (SELECT 1 FROM bi_emple e WHERE"
                                      " e.cod_empr = p.cod_empr AND e.cod_empl = p.cod_empl)"))
             if (pay.Net() > 0) payable.push_back(pay);
@@ -127,11 +162,21 @@ struct Payments : PrintingTest {
         return amounts;
     }
 
-    // The warning under that heading, line by line.
+    // The warning under that heading, line by line; when the box sums it up, the list of its details.
+    // The box's own text is left in `summary`.
     QStringList Warning(const QString& heading) {
+        QStringList warning;
         for (const QString& message : std::exchange(prompts.messages, {}))
-            if (message.startsWith(heading)) return message.split(u'\n');
-        return {};
+            if (message.startsWith(heading)) summary = warning = message.split(u'\n');
+        for (const QString& list : std::exchange(prompts.details, {}))
+            if (list.startsWith(heading)) warning = list.split(u'\n');
+        return warning;
+    }
+    QStringList summary;
+
+    // The line by which a warning names an odd contract.
+    QString OddLine(Odd which, const QString& reason, const QString& contract = "1") {
+        return Code(odd[which]) + " contrato " + contract + " " + NameOf(Code(odd[which])) + ": " + reason;
     }
 
     void Open() {
@@ -155,7 +200,8 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
     const QString account = PaidAccount("TRIM(a.nro_cuen)");
     const QString bank = PaidAccount("a.tip_enti || ' ' || a.cod_enti");
 
-    // The bank listing: one line for each deposit that can be made, under the bank of its slip.
+    // The bank listing: one line for each deposit that can be made, under the bank of its slip, with
+    // the class of the account that pays.
     const QString listing = Print("frxRptRep09", {"ChckBxEntidades"});
     std::map<QString, double> byEntity;
     double deposited = 0;
@@ -165,10 +211,18 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
                                    " AND p.nro_cont = '" + pay.key.section(u' ', 1) + "'";
         const QString line = database.Value("SELECT " + account + ofContract).AsString() + u' ' + employee +
                              u' ' + names[employee] + u' ' + Shown(pay.Net());
-        EXPECT_EQ(listing.count(line), 1) << line.toStdString();
+        const QString accountClass =
+            database.Value("SELECT " + PaidAccount("TRIM(a.cla_cuen)") + ofContract).AsString();
+        EXPECT_EQ(listing.count(QRegularExpression(QRegularExpression::escape(line) + R"( \d+ ?)" +
+                                                   QRegularExpression::escape(accountClass) + "\n")),
+                  1)
+            << line.toStdString() << " " << accountClass.toStdString();
         byEntity[database.Value("SELECT " + bank + ofContract).AsString()] += pay.Net();
         deposited += pay.Net();
     }
+    // The contract in lower case among the others, under one heading of deposits for each bank.
+    EXPECT_THAT(listing, HasText(Code(odd[kLowerCase]) + u' ' + names[Code(odd[kLowerCase])]));
+    EXPECT_EQ(listing.count("CONSIGNACION"), std::ssize(byEntity));
     for (const auto& [entity, total] : byEntity)
         EXPECT_THAT(listing, HasText("TOTAL ENTIDAD " + Shown(total))) << entity.toStdString();
     EXPECT_THAT(listing, HasText("TOTAL NÓMINA.................... " + Shown(deposited)));
@@ -177,21 +231,39 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         EXPECT_THAT(listing, Not(HasText(names[QString::number(other)])));
     EXPECT_THAT(listing, AllOf(Not(HasText("NO EXISTE")), Not(HasText(kSecondAccount)),
                                Not(HasText(kNullRecordAccount))));
+
+    // Every contract left off is named with its reason, before the notes on those paid to one of
+    // several accounts; there are too many for the box, which counts them by reason.
     const QStringList unpaid{
-        Noted(sample::kManager, "tiene 2 cuentas; se toma la "),
-        Noted(sample::kClerk, "tiene 3 cuentas; se toma la "),
-        Code(odd[kZeroNet]) + " contrato 1 " + NameOf(Code(odd[kZeroNet])) + ": neto a pagar de cero o menos",
-        Code(odd[kNegativeNet]) + " contrato 1 " + NameOf(Code(odd[kNegativeNet])) +
-            ": neto a pagar de cero o menos",
+        OddLine(kZeroNet, "neto a pagar de cero o menos"),
+        OddLine(kNegativeNet, "neto a pagar de cero o menos"),
         Code(odd[kNotOnFile]) + " contrato 1: el empleado no existe en la base de datos",
-        Code(odd[kNoAccount]) + " contrato 1 " + NameOf(Code(odd[kNoAccount])) +
-            ": se paga por consignación y no tiene cuenta",
-        Code(odd[kContractNotOnFile]) + " contrato 9 " + NameOf(Code(odd[kContractNotOnFile])) +
-            ": el contrato no existe en la base de datos",
+        OddLine(kNoAccount, "se paga por consignación y no tiene cuenta"),
+        OddLine(kContractNotOnFile, "el contrato no existe en la base de datos", "9"),
+        OddLine(kNullForm, "sin forma de pago"),
+        OddLine(kBlankForm, "sin forma de pago"),
+        OddLine(kOtherLetter, "sin forma de pago (\"X\")"),
     };
+    const int several =
+        database
+            .Value(
+                "SELECT COUNT(*) FROM nm_contr k WHERE k.cod_empr = 1 AND UPPER(k.for_pago) ="
+                " 'G' AND (SELECT COUNT(*) FROM nm_cuent a WHERE a.cod_empr = 1 AND"
+                " a.cod_empl = k.cod_empl AND a.nro_cont = k.nro_cont AND a.tip_enti IN"
+                " ('BAN', 'COR')) > 1 AND EXISTS (SELECT 1 FROM nm_preno p WHERE p.cod_empr = 1 AND p.cod_empl ="
+                " k.cod_empl AND p.nro_cont = k.nro_cont) AND k.cod_empl NOT IN (" +
+                Code(odd[kZeroNet]) + ", " + Code(odd[kNegativeNet]) + ", " + Code(odd[kNotOnFile]) + ")")
+            .AsInteger();
+    ASSERT_GT(several, 10);
     const QStringList listingWarning = Warning(kListing);
-    for (const QString& line : unpaid) EXPECT_THAT(listingWarning, Contains(HasText(line)));
-    EXPECT_EQ(listingWarning.size(), unpaid.size() + 1) << listingWarning.join(u'\n').toStdString();
+    for (const QString& line : unpaid) EXPECT_THAT(listingWarning.mid(1, unpaid.size()), Contains(line));
+    EXPECT_EQ(listingWarning.mid(unpaid.size() + 1).filter(": tiene ").size(), several);
+    EXPECT_EQ(listingWarning.size(), 1 + unpaid.size() + several) << listingWarning.join(u'\n').toStdString();
+    EXPECT_THAT(summary, AllOf(Contains(QString("Quedan por fuera %1 contratos:").arg(unpaid.size())),
+                               Contains("    3 contratos: sin forma de pago"),
+                               Contains(QString("    %1 contratos: tiene más de una cuenta; se toma la que"
+                                                " nombra el desprendible")
+                                            .arg(several))));
 
     // The net by bank: the same deposits, into banks only.
     for (const int grouping : {0, 1}) {
@@ -202,14 +274,16 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
             EXPECT_EQ(byBank.contains(Shown(total) + " BANCOS DESTINO"), entity.startsWith("BAN"))
                 << entity.toStdString();
         const QStringList warning = Warning(kNetByBank);
-        EXPECT_THAT(warning,
-                    Contains(HasText(Code(odd[kSavings]) + " contrato 1 " + NameOf(Code(odd[kSavings])) +
-                                     ": se paga por consignación en una corporación de ahorro, cuenta ")));
-        for (const QString& line : unpaid) EXPECT_THAT(warning, Contains(HasText(line)));
+        // Also when it has a note besides.
+        const QString savings = "se paga por consignación en una corporación de ahorro, cuenta ";
+        EXPECT_THAT(
+            warning.mid(1, unpaid.size() + 1),
+            Contains(AllOf(HasText(OddLine(kSavings, "tiene 2 cuentas; se toma la ")), HasText(savings))));
+        for (const QString& line : unpaid) EXPECT_THAT(warning.mid(1, unpaid.size() + 1), Contains(line));
     }
 
     // Cheques, cash and slips, each paid by its own run of cheques; with the deposits they are the
-    // positive nets of those on file, but for the deposit that has no account.
+    // positive nets of those on file, but for the deposit that has no account and those of no form.
     double paid = deposited;
     for (const auto& [form, box] :
          {std::pair{"'C'", "ChckBxCheques"}, {"'E'", "ChckBxEfectivo"}, {"'D'", "ChckBxDesprendible"}}) {
@@ -221,10 +295,13 @@ TEST_P(Payments, EveryContractIsPaidOnceAndThePayingReportsAddUpToThePositiveNet
         for (const auto& [employee, amount] : cheques) paid += amount;
         EXPECT_THAT(Warning("Contratos sin cheque:"),
                     AllOf(Contains(HasText(Code(odd[kContractNotOnFile]) + " contrato 9 ")),
+                          Contains(OddLine(kNullForm, "sin forma de pago")),
+                          Contains(OddLine(kOtherLetter, "sin forma de pago (\"X\")")),
                           Not(Contains(HasText(QString::number(sample::kWithoutAccount))))));
     }
     double positive = 0;
-    for (const Pay& pay : Payable("'G', 'C', 'E', 'D'", "(k.for_pago <> 'G' OR " + account + " IS NOT NULL)"))
+    for (const Pay& pay :
+         Payable("'G', 'C', 'E', 'D'", "(UPPER(k.for_pago) <> 'G' OR " + account + " IS NOT NULL)"))
         positive += pay.Net();
     EXPECT_NEAR(paid, positive, 0.005);
     EXPECT_GT(positive, deposited);
@@ -277,6 +354,125 @@ TEST_P(Payments, AChequeRunBeginsAtNumberOneOrAbove) {
     QStringList numbers;
     EXPECT_FALSE(Cheques("ChckBxCheques", &numbers, "1").empty());
     EXPECT_EQ(numbers.first(), "1");
+}
+
+TEST_P(Payments, AContractOfNoFormIsListedAndTotalledWithThoseThatNameNone) {
+    MakeAwkwardPayments();
+    Open();
+    const double noForm =
+        Total("(k.cod_empl IS NULL OR COALESCE(UPPER(TRIM(k.for_pago)), '') NOT IN ('G', 'C', 'E', 'D'))")
+            .Net();
+    ASSERT_GT(Total("k.for_pago = 'X'").Net(), 0);
+    const QStringList everyForm{"ChckBxCheques", "ChckBxEfectivo", "ChckBxConsigna", "ChckBxDesprendible"};
+    const QString byContract = Print("frxRptRep06", QStringList{"ChckBxControl2"} + everyForm);
+    EXPECT_THAT(byContract, AllOf(HasText("TOTAL SIN FORMA DE PAGO................ " + Shown(noForm)),
+                                  HasText("TOTAL NOMINA................ " + Shown(Total().Net()))));
+    const QString byCentre = Print("frxRptRep24", QStringList{"ChckBxControl5"} + everyForm);
+    EXPECT_THAT(byCentre, AllOf(HasText("TOTAL SIN FORMA DE PAGO ....................... " + Shown(noForm)),
+                                HasText("TOTAL NÓMINA................................................ " +
+                                        Shown(Total().Net()))));
+
+    EXPECT_THAT(Print("frxRptRep19", {"ChckBxControl4", "ChBCuenBan"}),
+                HasText("TOTAL SIN FORMA DE PAGO ................ " + Shown(noForm)));
+    // A lower-case letter is its capital: the contract is paid by deposit, to its account.
+    const QString employee = Code(odd[kLowerCase]);
+    const QString account = AccountNumber(sample::EmployeeCode(odd[kLowerCase]), "'BAN'");
+    for (const QString& listing : {byContract, byCentre})
+        EXPECT_THAT(listing.section(names[employee], 1).section(u'\n', 0, 0),
+                    HasText("CONSIGNACION " + account));
+}
+
+TEST_P(Payments, BothChequeFormatsPrintOnceTheirDialogTakesWhatItWasGiven) {
+    Open();
+    QStringList captions;
+    const auto answer = [&](const QString& first) {
+        WhenShown("FrmCheques", [&, first](QDialog& dialog) {
+            auto& cheques = dynamic_cast<TFrmCheques&>(dialog);
+            captions << cheques.windowTitle();
+            for (QCheckBox* box : cheques.findChildren<QCheckBox*>())
+                box->setChecked(box == cheques.ChckBxCheques);
+            cheques.EdtCheque->setText(first);
+            for (const QString date : {"31/04/2026", "05/04/2026"}) {
+                cheques.EdtPago->setText(date);
+                cheques.accept();
+            }
+            if (cheques.isVisible()) {  // the number was refused, and is corrected in the same dialog
+                cheques.EdtCheque->setText("7");
+                cheques.accept();
+            }
+            EXPECT_FALSE(cheques.isVisible());
+        });
+    };
+    answer("0");
+    answer("100");
+    const QString formatB = Print("frxRptRep22", {"ChckBxChequesB", "ChckBxChequesA"}).simplified();
+    const QString formatA = Printed("frxRptRep22-2").simplified();
+    EXPECT_THAT(captions, testing::ElementsAre("- Nómina - Generación de Cheques Formato B",
+                                               "- Nómina - Generación de Cheques Formato A"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasText("Fecha de pago inválida"), HasText("Número de cheque inválido"),
+                                     HasText("Fecha de pago inválida")));
+    EXPECT_TRUE(formatB.startsWith("7 5 4 26 ")) << formatB.left(80).toStdString();
+    EXPECT_TRUE(formatA.startsWith("100 5 4 2026 ")) << formatA.left(80).toStdString();
+
+    // A format that is not printed is named after the run.
+    WhenShown("FrmCheques", [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_THAT(Print("frxRptRep22", {"ChckBxChequesA"}), HasText("Nothing printed"));
+    EXPECT_THAT(
+        prompts.messages,
+        Contains("Los cheques del formato A no se imprimieron: se cancelaron en la ventana de los cheques."));
+}
+
+TEST_P(Payments, ASlipNamesTheAccountOfADepositAloneAndSaysWhyAnotherIsNotPaid) {
+    MakeAwkwardPayments();
+    Open();
+    const QStringList slips = Print("frxRptRep03", {"ChckBxListados7"}).split("Comprobante de Nómina No");
+    // An employee's slips, continued ones too, begin a line with his identification: the number, or
+    // the document that holds it.
+    const auto slipOf = [&](double employee) {
+        const QStringList found = slips.filter(QRegularExpression(
+            "\n(" + QRegularExpression::escape(QLocale(QLocale::German).toString(employee, 'f', 0)) +
+            "|\\S+-" + Code(employee) + ") "));
+        EXPECT_FALSE(found.isEmpty()) << employee;
+        return found.join(u'\n');
+    };
+    const auto accountOf = [&](double employee) {
+        return database
+            .Value(QString("SELECT MIN(TRIM(nro_cuen)) FROM nm_cuent WHERE cod_empr = 1 AND cod_empl = %1 AND"
+                           " tip_enti IN ('BAN', 'COR')")
+                       .arg(Code(employee)))
+            .AsString();
+    };
+    const struct {
+        double employee;
+        const char* says;
+    } cases[] = {
+        {odd[kNotOnFile], "No se paga: el empleado no existe en la base de datos"},
+        {odd[kContractNotOnFile], "No se paga: el contrato no existe en la base de datos"},
+        {odd[kNegativeNet], "No se paga: neto a pagar de cero o menos"},
+        {odd[kOtherLetter], "No se paga: sin forma de pago (\"X\")"},
+        {sample::kWithoutAccount, "Forma de Pago CHEQUE"},
+        {sample::kPaidInCash, "Forma de Pago EFECTIVO"},
+        {sample::kPaidBySlip, "Forma de Pago DESPRENDIBLE"},
+        {odd[kNoAccount], "Forma de Pago CONSIGNACIÓN SIN CUENTA"},
+    };
+    for (const auto& each : cases) {
+        const QString slip = slipOf(each.employee).simplified();
+        EXPECT_THAT(slip, AllOf(HasText(each.says), Not(HasText("Consignado en")))) << each.says;
+        if (const QString account = accountOf(each.employee); !account.isEmpty()) {
+            EXPECT_THAT(slip, Not(HasText(account))) << each.says;
+        }
+    }
+    EXPECT_THAT(slipOf(odd[kLowerCase]).simplified(),
+                AllOf(HasText("Consignado en"), HasText("Cuenta No " + accountOf(odd[kLowerCase]))));
+    // Only the slip of a deposit that is made says so.
+    std::set<QString> deposited;
+    for (const Pay& pay : Payable("'G'", PaidAccount("TRIM(a.nro_cuen)") + " IS NOT NULL"))
+        deposited.insert(pay.key.section(u' ', 0, 0));
+    for (const VariantArray& row : database.Rows("SELECT DISTINCT cod_empl FROM nm_preno WHERE cod_empr = 1"))
+        EXPECT_EQ(slipOf(row[0].AsFloat()).contains("Consignado en"),
+                  deposited.contains(Code(row[0].AsFloat())))
+            << Code(row[0].AsFloat()).toStdString();
 }
 
 }  // namespace

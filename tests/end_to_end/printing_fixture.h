@@ -44,6 +44,10 @@ inline QString Shown(const Pay& pay) {
     return Shown(pay.earnings) + " " + Shown(pay.deductions) + " " + Shown(pay.Net());
 }
 
+// Which rows a report's totals count: those of earnings ("I") and deductions ("E"), or every row, as an
+// earning or else as a deduction, its concept on file or not.
+enum class Counted { EarningsAndDeductions, EarningsAndTheRest };
+
 struct PrintingTest : ModuleTest {
     using Choices = std::function<void(TFrmRep&)>;
 
@@ -81,18 +85,20 @@ struct PrintingTest : ModuleTest {
         return PdfText(file).remove(symbol).replace(QRegularExpression(" +"), " ");
     }
 
-    // By `key`, an expression over the rows p and their contracts k, in its order. A row whose contract
-    // is not on file counts all the same.
-    std::vector<Pay> PaysBy(const QString& key, const QString& condition = "1 = 1") {
+    // By `key`, an expression over the rows p, their concepts c and their contracts k, in its order. A
+    // row whose contract is not on file counts all the same.
+    std::vector<Pay> PaysBy(const QString& key, const QString& condition = "1 = 1",
+                            Counted counted = Counted::EarningsAndDeductions) {
+        const bool everyRow = counted == Counted::EarningsAndTheRest;
         const QString statement =
             QString(
-                "SELECT %1, SUM(CASE c.tip_conc WHEN 'I' THEN p.val_acum ELSE 0 END),"
-                " SUM(CASE c.tip_conc WHEN 'E' THEN p.val_acum ELSE 0 END) FROM %2 p"
-                " JOIN nm_conce c ON c.cod_empr = p.cod_empr AND c.cod_conc = p.cod_conc"
+                "SELECT %1, SUM(CASE c.tip_conc WHEN 'I' THEN p.val_acum ELSE 0 END), SUM(CASE WHEN c.tip_conc ="
+                " 'I' THEN 0 WHEN c.tip_conc = 'E' OR %7 THEN p.val_acum ELSE 0 END) FROM %2 p"
+                " %8 JOIN nm_conce c ON c.cod_empr = p.cod_empr AND c.cod_conc = p.cod_conc"
                 " LEFT JOIN nm_contr k ON k.cod_empr = p.cod_empr AND k.cod_empl = p.cod_empl AND k.nro_cont = p.nro_cont"
                 " WHERE p.cod_empr = %3 AND p.fec_acum BETWEEN '%4' AND '%5' AND %6 GROUP BY 1 ORDER BY 1")
                 .arg(key, payroll.table, QString::number(payroll.company), payroll.first.ToIso(),
-                     payroll.Last().ToIso(), condition);
+                     payroll.Last().ToIso(), condition, everyRow ? "1 = 1" : "1 = 0", everyRow ? "LEFT" : "");
         std::vector<Pay> pays;
         for (const VariantArray& row : database.Rows(statement))
             pays.push_back({row[0].AsString().trimmed(), row[1].AsFloat(), row[2].AsFloat()});
@@ -100,7 +106,20 @@ struct PrintingTest : ModuleTest {
         return pays;
     }
 
-    Pay Total(const QString& condition = "1 = 1") { return PaysBy("p.cod_empr", condition).at(0); }
+    Pay Total(const QString& condition = "1 = 1", Counted counted = Counted::EarningsAndDeductions) {
+        return PaysBy("p.cod_empr", condition, counted).at(0);
+    }
+
+    // One line of text for each row of a workbook, with its numbers as the reports show amounts.
+    static QString SheetText(const QString& path) {
+        return RunPython(R"(
+import sys, openpyxl
+for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):
+    print(*(v.strip() if isinstance(v, str) else f'{v:,.2f}'.translate({44: 46, 46: 44}) for v in row
+            if isinstance(v, (str, int, float)) and v != ''))
+)",
+                         {path});
+    }
 
     // Payments to be looked at, in that payroll: the manager gets a second bank account, entered after
     // his own, at a bank that sorts before his; the clerk's earnings are taken away, so that only

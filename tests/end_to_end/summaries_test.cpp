@@ -50,17 +50,6 @@ struct Summaries : PrintingTest {
             .join(u' ');
     }
 
-    // One line of text for each row, with its numbers as the reports show amounts.
-    static QString SheetText(const QString& path) {
-        return RunPython(R"(
-import sys, openpyxl
-for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):
-    print(*(v.strip() if isinstance(v, str) else f'{v:,.2f}'.translate({44: 46, 46: 44}) for v in row
-            if isinstance(v, (str, int, float)) and v != ''))
-)",
-                         {path});
-    }
-
     QString Exported(const QStringList& boxes) {
         prompts.files = {home.filePath("resumen.xlsx")};
         Print({}, boxes);

@@ -44,7 +44,8 @@ TEST_P(ScriptFunctions, AMissingPersonInheritsNothingFromThePreviousRow) {
         {"CalDatosPrinc", "gStCodCarg gStNomCarg gStCodCcos gStNomCcos gDoSueBasi",
          "ANA001|ANALISTA|10|VENTAS|3000000", "|NO EXISTE BASE DE DATOS||NO EXISTE BASE DE DATOS|0"},
         {"CalDatConsigna", "gStCuenta gStNomEnti gStLblCons",
-         "555|No EXISTE BASE DE DATOS|Transferencia Bancaria", "||Consignado en"},
+         "555|No EXISTE BASE DE DATOS|Transferencia Bancaria",
+         "|el contrato no existe en la base de datos|No se paga:"},
     };
     for (const auto& each : cases) {
         for (const char* expected : {each.known, each.missing}) {

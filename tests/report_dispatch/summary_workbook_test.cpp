@@ -70,22 +70,20 @@ TEST_P(SummaryWorkbooks, ByEmployeeSaysWhereItIsWhenNothingOpensIt) {
 }
 
 TEST_P(SummaryWorkbooks, CustomerRowsAreAddedUpWithinTheDates) {
-    database.Execute("UPDATE NM_CONCE SET TIP_CONC = 'P' WHERE COD_CONC = 10");
+    // Each entry carries the type of its rows' own concept; 10 is counted nowhere.
     DataSetDef def;
-    def.fields = {{"COD_EMPL", FieldType::Float},
-                  {"COD_CONC", FieldType::Float},
-                  {"FEC_ACUM", FieldType::DateTime},
-                  {"CAN_ACUM", FieldType::Float},
-                  {"VAL_ACUM", FieldType::Float}};
+    def.fields = {{"COD_EMPL", FieldType::Float},    {"COD_CONC", FieldType::Float},
+                  {"FEC_ACUM", FieldType::DateTime}, {"CAN_ACUM", FieldType::Float},
+                  {"VAL_ACUM", FieldType::Float},    {"TIP_CONC", FieldType::Text, 1}};
     SClientDataSet rows(def);
     rows.Open();
     const DateTime march(2026, 3, 31), april(2026, 4, 1);
-    for (const VariantArray& row : std::vector<VariantArray>{{9, 1, april, 1, 5000},
-                                                             {7, 1, march, 15, 100},
-                                                             {8, 1, march, 15, 200},
-                                                             {7, 1, march, 15, 100},
-                                                             {7, 10, march, 3, 999},
-                                                             {7, 100, march, 0, 8}}) {
+    for (const VariantArray& row : std::vector<VariantArray>{{9, 1, april, 1, 5000, "I"},
+                                                             {7, 1, march, 15, 100, "I"},
+                                                             {8, 1, march, 15, 200, "I"},
+                                                             {7, 1, march, 15, 100, "I"},
+                                                             {7, 10, march, 3, 999, "P"},
+                                                             {7, 100, march, 0, 8, "E"}}) {
         rows.Append();
         for (size_t field = 0; field < row.size(); ++field) rows.Fields()[field]->SetValue(row[field]);
         rows.Post();

@@ -20,14 +20,19 @@ public:
     std::deque<QString> files;
     bool programsStart = true;
 
-    // What the user was shown.
-    QStringList messages, errors, questions, captions, documents;
+    // What the user was shown; `details` those of the messages that had them.
+    QStringList messages, errors, questions, captions, documents, details;
     std::vector<QStringList> programs;  // each with its arguments
     QProcessEnvironment programVariables;
 
     void Show(MessageKind kind, const QString& text, const QString& caption) override {
         (kind == MessageKind::Error ? errors : messages) << text;
         captions << caption;
+    }
+    void ShowDetailed(MessageKind kind, const QString& text, const QString& shown,
+                      const QString& caption) override {
+        Show(kind, text, caption);
+        if (!shown.isEmpty()) details << shown;
     }
     bool Ask(const QString& question, const QString& caption) override {
         questions << question;

@@ -24,6 +24,12 @@ public:
 
     // An empty caption is the standard one for the kind.
     virtual void Show(MessageKind kind, const QString& text, const QString& caption) = 0;
+    // A message with `details` that the user may open and copy; a plain one where there is no room
+    // to keep them apart.
+    virtual void ShowDetailed(MessageKind kind, const QString& text, const QString& details,
+                              const QString& caption) {
+        Show(kind, details.isEmpty() ? text : text + "\n\n" + details, caption);
+    }
     // Yes or No.
     virtual bool Ask(const QString& question, const QString& caption) = 0;
     // Nothing when the user cancels.

@@ -17,10 +17,13 @@ class BankListingScript final : public PayrollScript {
         Expose("payrollTotal", payrollTotal_);
         // A bank and a savings corporation may have the same code.
         Compute("entity", [this] { return Value("tip_enti").AsString() + Value("cod_enti").AsString(); });
+        Expose("accountClass", accountClass_);
+        // In capitals, as the suite compares a form.
+        Compute("form", [this] { return Value("for_pago").AsString().trimmed().toUpper(); });
         Compute("paymentForm", [this] {
             static const QHash<QString, QString> kCaptions{
                 {"E", "EFECTIVO"}, {"C", "CHEQUE"}, {"D", "DESPRENDIBLE"}, {"G", "CONSIGNACION"}};
-            return kCaptions.value(Value("for_pago").AsString());
+            return kCaptions.value(Value("for_pago").AsString().trimmed().toUpper());
         });
 
         BeforePrint("GroupHeader1", [this] { entityTotal_ = employees_ = 0; });
@@ -36,6 +39,7 @@ class BankListingScript final : public PayrollScript {
         const bool paid = Call("CalIngreyEgres").AsBoolean() && listed_.insert(contract).second;
         SetVisible("MasterData1", paid);
         if (!paid) return;
+        accountClass_ = Text("gStClaCuen");
         Call("CalNomEntidad");
         net_ = Var("gDbTotIngr").AsFloat() - Var("gDbTotEgre").AsFloat();
         entityTotal_ += net_;
@@ -44,6 +48,7 @@ class BankListingScript final : public PayrollScript {
     }
 
     std::set<QString> listed_;
+    QString accountClass_;
     double net_ = 0;
     double entityTotal_ = 0;
     double payrollTotal_ = 0;
@@ -63,11 +68,11 @@ ReportDefinition BankListing() {
             .OnNewPage()
             .Reprinted()
             .Add(columns.Row({"[.cod_enti]", Memo("[CalNomEntidad]").Span(3)}, 1, kGroupStyle, 5)),
-        GroupHeader("GroupHeader2", "for_pago")
-            .Add(columns.Row({"[.for_pago]", Memo("[paymentForm]").Span(3)}, 1, {.bold = true})),
+        GroupHeader("GroupHeader2", "(form)")
+            .Add(columns.Row({"[form]", Memo("[paymentForm]").Span(3)}, 1, {.bold = true})),
         DataBand("MasterData1", "QryNmAux1")
             .Add(columns.Row({"[.nro_cuen]", "[.cod_empl]", Memo("[gStNomEmpl]").Span(2), "[net]",
-                              "[sequence]", "[.cla_cuen]"})),
+                              "[sequence]", "[accountClass]"})),
         GroupFooter("GroupFooter1", "GroupHeader1")
             .Add(columns.Row({Memo("TOTAL ENTIDAD").Span(4), "[entityTotal]"}, 1, kTotalStyle, 5))
             .Add(columns.Row({"TOTAL FUNCIONARIOS", "......[employees]"}, 6, {.bold = true})),

@@ -6,7 +6,6 @@ namespace zolmar::vexora::definitions {
 namespace {
 
 using Lines = ListingRules::Lines;
-using Balances = ListingRules::Balances;
 
 constexpr double kPortraitWidth = 195.9;
 constexpr double kNameWidth = 100;
@@ -116,7 +115,8 @@ ReportDefinition ByIdentification() {
 
 class AlphabeticalScript final : public ListingScript {
 public:
-    AlphabeticalScript() : ListingScript({{"CalRNmPrea", "CalSueBpre"}, "CalNomConcTerc"}) {}
+    AlphabeticalScript()
+        : ListingScript({{"CalRNmPrea", "CalSueBpre"}, "CalNomConcTerc", Lines::AsTheUserChose}) {}
 
 private:
     void SetUp() override {
@@ -147,24 +147,25 @@ ReportDefinition Alphabetical() {
     const Heading heading{.title = "Listado Alfabetico de Nómina de [gStTradProg] [gStDescrRpt]",
                           .taxLabel = kFixedTaxLabel};
     const Columns contract({{35}, {65}}, table.Indent());
-    return {Signed(Framed(
-                kLetterPortrait, heading,
-                {table.Heads(), EmployeeHeader(table).Add(Detail(table, 1, " [gStCodNca1]")).Needing(20),
-                 GroupHeader("ContractHeader", "nro_cont")
-                     .Add(contract.Row({kContract, Memo("Fecha Ingreso: [gDtFecIngr]").Named("Since")}, 0,
-                                       {.italic = true})),
-                 table.RowLine(),
-                 GroupFooter("ContractFooter", "ContractHeader")
-                     .Add(table.TotalsLine("TOTAL CONTRATO", {.frame = kFrameTop})),
-                 EmployeeFooter(table, "TOTAL IDENTIFICACION"), GrandTotal(table, "TOTAL GENERAL.......")})),
-            ScriptOf<AlphabeticalScript>()};
+    return {
+        Signed(Framed(
+            kLetterPortrait, heading,
+            Joined({{table.Heads(), EmployeeHeader(table).Add(Detail(table, 1, " [gStCodNca1]")).Needing(20),
+                     GroupHeader("ContractHeader", "nro_cont")
+                         .Add(contract.Row({kContract, Memo("Fecha Ingreso: [gDtFecIngr]").Named("Since")}, 0,
+                                           {.italic = true}))},
+                    table.ConceptGroup("%g"),
+                    {GroupFooter("ContractFooter", "ContractHeader")
+                         .Add(table.TotalsLine("TOTAL CONTRATO", {.frame = kFrameTop})),
+                     EmployeeFooter(table, "TOTAL IDENTIFICACION"),
+                     GrandTotal(table, "TOTAL GENERAL.......")}}))),
+        ScriptOf<AlphabeticalScript>()};
 }
 
 class HierarchicalScript final : public ListingScript {
 public:
     HierarchicalScript()
-        : ListingScript(
-              {{"CalNomEmpl", "CalSueBasi"}, "CalNomCo26", Lines::AsTheUserChose, Balances::LowestOfFirst}) {}
+        : ListingScript({{"CalNomEmpl", "CalSueBasi"}, "CalNomCo26", Lines::AsTheUserChose}) {}
 
 private:
     void SetUp() override {

@@ -1,7 +1,5 @@
 #include "report_catalogue/definitions/listing_script.h"
 
-#include <numeric>
-
 #include "platform/runtime/formats.h"
 
 namespace zolmar::vexora::definitions {
@@ -22,8 +20,10 @@ void ListingScript::SetUp() {
     Compute("quantity", [this] { return line_.quantity; });
     Compute("lineEarning", [this] { return line_.isEarning ? line_.amount : Variant(); });
     Compute("lineDeduction", [this] { return line_.isEarning ? Variant() : line_.amount; });
-    Compute("balance",
-            [this] { return line_.balance ? ShownBalance(RoundTo(*line_.balance, 2)) : Variant(); });
+    Compute("balance", [this] {
+        const std::optional<double> balance = line_.debts.Total();
+        return balance ? ShownBalance(RoundTo(*balance, 2)) : Variant();
+    });
 
     BeforePrint("EmployeeHeader", [this] {
         ++employees_;
@@ -49,22 +49,10 @@ void ListingScript::AddRow() {
 }
 
 void ListingScript::AddBalance() {
-    using enum ListingRules::Balances;
     const double balance =
         readsQueryBalance_ ? Value("saldo").AsFloat() : Value("val_tota").AsFloat() - Amount();
     const Variant sequence = HasField("sec_conc") ? Value("sec_conc") : Variant();
-    if (rules_.balances == Summed)
-        return AddDebt(Value("nro_cont").AsString() + u'/' + sequence.AsString(), balance);
-    const bool repeats = std::exchange(line_.sequence, sequence) == sequence;
-    if (!line_.balance)
-        line_.balance = balance;
-    else if (repeats)
-        line_.balance = std::min(*line_.balance, balance);
-}
-
-void ListingScript::AddDebt(const QString& debt, double balance) {
-    line_.debts[debt] = std::min(line_.debts.value(debt, balance), balance);
-    line_.balance = std::accumulate(line_.debts.begin(), line_.debts.end(), 0.0);
+    line_.debts.Add(Value("nro_cont").AsString() + u'/' + sequence.AsString(), balance);
 }
 
 }  // namespace zolmar::vexora::definitions

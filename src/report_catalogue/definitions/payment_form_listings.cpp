@@ -12,8 +12,8 @@ namespace {
 constexpr const char* kLine = "EmployeeLine";
 constexpr const char* kOverline = "REPORTES DE NÓMINA";
 
-// The form of a contract that names none, or that is not on file: whoever is to be paid is listed
-// and counted, whatever forms the user chose.
+// The form of a contract that names none, or a letter that is none, or that is not on file: whoever
+// is to be paid is listed and counted, whatever forms the user chose.
 constexpr const char* kNoForm = "N";
 
 QString OrNoForm(const QString& form) {
@@ -130,7 +130,7 @@ class WithoutAccountScript final : public PaymentFormScript {
         });
         BeforePrint(kLine, [this] {
             const QString form = FormOfContract();
-            TakeLine(form == "Z" ? QString() : form);
+            TakeLine(form == "Z" ? QString() : OrNoForm(form));
             if (HasSlipAccount()) SetVisible(kLine, false);
         });
     }
@@ -231,6 +231,7 @@ ReportDefinition EmployeesWithoutBankAccount() {
                                          {"TOTAL EFECTIVO ................", "paid_E"},
                                          {"TOTAL DESPRENDIBLE ................", "paid_D"},
                                          {"TOTAL CONSIGNACIÓN SIN CUENTA ................", "paid_G"},
+                                         {"TOTAL SIN FORMA DE PAGO ................", "paid_N"},
                                          {"TOTAL NÓMINA ................", "paid_all"}});
     const Heading heading{.title = "Listado de Empledo Sin Cuenta Bancaria [gStTradProg] [gStDescrRpt]",
                           .overline = kOverline};

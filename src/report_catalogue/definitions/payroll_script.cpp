@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <numeric>
+
 #include "report_catalogue/definitions/frame.h"
 
 namespace zolmar::vexora::definitions {
@@ -20,6 +22,16 @@ Totals& Totals::operator+=(const Totals& other) {
     earnings += other.earnings;
     deductions += other.deductions;
     return *this;
+}
+
+void DebtBalances::Add(const QString& debt, double balance) {
+    const auto known = least_.constFind(debt);
+    least_.insert(debt, known == least_.cend() ? balance : std::min(*known, balance));
+}
+
+std::optional<double> DebtBalances::Total() const {
+    if (least_.isEmpty()) return std::nullopt;
+    return std::accumulate(least_.begin(), least_.end(), 0.0);
 }
 
 void PayrollScript::Start() {

@@ -1,7 +1,10 @@
 // The base of the reports' scripts: the signature box, and the conventions they all follow.
 #pragma once
 
+#include <QHash>
+
 #include <map>
+#include <optional>
 
 #include "platform/report/script.h"
 
@@ -22,6 +25,18 @@ struct Totals {
     // An amount of another type counts nowhere.
     void Add(ConceptType type, double amount);
     Totals& operator+=(const Totals& other);
+};
+
+// What is left to pay on the debts of one printed line: of each debt, the smallest val_tota - val_acum
+// of its rows, which is what its last instalment left; summed over the line's debts. A debt is one
+// contract's loan of one concept under one sequence, so two loans of a concept are both owed.
+class DebtBalances {
+public:
+    void Add(const QString& debt, double balance);
+    std::optional<double> Total() const;
+
+private:
+    QHash<QString, double> least_;
 };
 
 // How a contract is paid.

@@ -77,15 +77,19 @@ class ConceptListingScript final : public PayrollScript {
         Expose("generalTotal", generalTotal_);
         BeforePrint("GroupHeader1", [this] {
             concept_ = Call("CalNomCon1").AsString().trimmed();
-            sign_ = Type() == ConceptType::Earning ? 1 : -1;
-            conceptTotal_ = 0;
+            sums_ = {};
         });
-        BeforePrint("MasterData1", [this] { conceptTotal_ += sign_ * Amount(); });
-        AfterPrint("GroupFooter1", [this] { generalTotal_ += std::abs(conceptTotal_); });
+        // Each row by its own concept's type: a union's code may gather earnings and deductions.
+        BeforePrint("MasterData1", [this] {
+            (Type() == ConceptType::Earning ? sums_.earnings : sums_.deductions) += Amount();
+            conceptTotal_ = sums_.Net();
+        });
+        AfterPrint("GroupFooter1",
+                   [this] { generalTotal_ += std::abs(sums_.earnings) + std::abs(sums_.deductions); });
     }
 
     QString concept_;
-    int sign_ = 1;
+    Totals sums_;
     double conceptTotal_ = 0;
     double generalTotal_ = 0;
 };

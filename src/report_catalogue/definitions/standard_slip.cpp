@@ -19,8 +19,7 @@ class StandardSlipScript final : public PayrollScript {
         ConceptType type = ConceptType::Other;
         double quantity = 0;
         double amount = 0;
-        std::optional<double> balance;
-        Variant sequence;  // of the row before
+        DebtBalances debts;  // by sequence
     };
 
     void SetUp() override {
@@ -133,10 +132,7 @@ class StandardSlipScript final : public PayrollScript {
 
     void AddBalance() {
         const double balance = grouped_ ? Value("saldo").AsFloat() : Value("val_tota").AsFloat() - Amount();
-        const Variant sequence = Value("sec_conc");
-        if (!line_.balance || (sequence == line_.sequence && balance < *line_.balance))
-            line_.balance = balance;
-        line_.sequence = sequence;
+        line_.debts.Add(Value("sec_conc").AsString(), balance);
     }
 
     double Quantity() const {
@@ -145,8 +141,9 @@ class StandardSlipScript final : public PayrollScript {
     }
 
     QString Balance() const {
-        if (!line_.balance || (RoundTo(*line_.balance, 2) <= 0 && !Option("gBoSaldoNeg"))) return {};
-        return Text("gCurrency") + u' ' + FormatValue(*line_.balance, kAmountMask);
+        const std::optional<double> balance = line_.debts.Total();
+        if (!balance || (RoundTo(*balance, 2) <= 0 && !Option("gBoSaldoNeg"))) return {};
+        return Text("gCurrency") + u' ' + FormatValue(*balance, kAmountMask);
     }
 
     // Makes room for one more line: a half-page slip is continued on another, and a full page runs

@@ -124,7 +124,9 @@ QString EmployeeNames::CalRNmPrea() {
                                                : Positions(catalogue_)
                                                      .Name(RowCompany(), contract["cod_carg"].AsString())
                                                      .value_or(kNotInDatabase);
-    return catalogue_.gStNomEmpl = SurnamesFirst(row_);
+    // The listing's rows carry the names of the employee on file, and none of one who is not.
+    const bool onFile = !row_["ape_empl"].IsNull() || !row_["nom_empl"].IsNull();
+    return catalogue_.gStNomEmpl = onFile ? SurnamesFirst(row_) : QString(kNotInDatabase);
 }
 
 QString EmployeeNames::CalNmRep06nom() {
@@ -133,8 +135,9 @@ QString EmployeeNames::CalNmRep06nom() {
     CalNmRep15nom();
     TakeIdentification();
 
+    // The reckoning's form: a lower-case letter is its capital, and what is no form is none.
     const ContractPay& pay = PaymentOfRow();
-    catalogue_.gStForPago1 = data_.QryForPago["for_pago"].AsString();
+    catalogue_.gStForPago1 = pay.form;
     if (pay.Account() && catalogue_.gStForPago1 == u'G') {
         catalogue_.gStCuenta = pay.Account()->number;
         catalogue_.gStForPago1 = "Z";

@@ -24,7 +24,8 @@ QStringList ChosenPaymentForms(const TDtmNmPreno& data) {
 }
 
 // A centre prints when one of its contracts is paid in a ticked form, or in none: a contract without a
-// form is listed whatever the ticks, under NO ASIGNADO.
+// form, or with a letter that is none, is listed whatever the ticks, under NO ASIGNADO. Letters
+// compare without case, as the suite's databases compare them.
 bool Payments::CalImprCcos() {
     QStringList forms = ChosenPaymentForms(data_);
     if (forms.isEmpty()) return false;
@@ -35,7 +36,8 @@ bool Payments::CalImprCcos() {
             " where c.cod_empr = b.cod_empr and c.cod_empl = b.cod_empl and c.nro_cont = b.nro_cont"
             " and c.cod_empr = :P_COD_EMPR and b.cod_ccos %3"
             " and b.fec_acum >= :P_FEC_INIC and b.fec_acum <= :P_FEC_FINA"
-            " and (c.FOR_PAGO in (%2) or COALESCE(TRIM(c.FOR_PAGO), '') = '')")
+            " and (COALESCE(UPPER(TRIM(c.FOR_PAGO)), '') IN (%2)"
+            " or COALESCE(UPPER(TRIM(c.FOR_PAGO)), '') NOT IN ('G', 'C', 'E', 'D'))")
             .arg(catalogue_.gStTabla, forms.join(", "));
     SClientDataSet& count = data_.QryContrCcosPreno;
     // The rows without a cost centre are a group of their own.
@@ -83,9 +85,14 @@ bool Payments::CalIngreyEgres() {
     catalogue_.gDbTotIngr = pay.earnings;
     catalogue_.gDbTotEgre = pay.deductions;
     const PayAccount* paidTo = pay.Account();
-    return pay.ofSelection && pay.IsDeposited() && paidTo->type == Trim(account["tip_enti"].AsString()) &&
-           paidTo->entity == account["cod_enti"].AsInteger() &&
-           paidTo->number == Trim(account["nro_cuen"].AsString());
+    const bool paidHere = pay.ofSelection && pay.IsDeposited() &&
+                          paidTo->type == Trim(account["tip_enti"].AsString()) &&
+                          paidTo->entity == account["cod_enti"].AsInteger() &&
+                          paidTo->number == Trim(account["nro_cuen"].AsString());
+    // The bank is told the class of the account that pays, whichever of the rows that share its bank
+    // and number the listing meets.
+    catalogue_.gStClaCuen = paidHere ? paidTo->accountClass : QString();
+    return paidHere;
 }
 
 QString Payments::CalNomEntidad() {

@@ -1,5 +1,7 @@
 #include "report_catalogue/functions/slip_blocks.h"
 
+#include <QHash>
+
 #include "platform/runtime/formats.h"
 #include "platform/suite/amount_in_words.h"
 #include "report_catalogue/functions/organisation_names.h"
@@ -62,15 +64,25 @@ void SlipBlocks::FillSalary(const SClientDataSet& contract) {
     }
 }
 
+// Only a contract paid by deposit names an account: any other slip says how it is paid instead, or
+// why it is not, so that no slip names a deposit that no report makes.
 QString SlipBlocks::CalDatConsigna() {
-    const PayAccount* account = PaymentOfRow().Account();
-    catalogue_.gStCuenta = account ? account->number : QString();
-    catalogue_.gStNomEnti = catalogue_.gStNomSucu = QString();
-    if (account) FillBank(*account);
-
-    const bool transfer =
-        ContractRow()["for_pago"].AsString() == u'G' && data_.ConsultarPaisEmpr() != kHomeCountry;
-    catalogue_.gStLblCons = transfer ? "Transferencia Bancaria " : "Consignado en ";
+    const ContractPay& pay = PaymentOfRow();
+    catalogue_.gStCuenta = catalogue_.gStNomEnti = catalogue_.gStNomSucu = QString();
+    if (pay.IsDeposited()) {
+        catalogue_.gStCuenta = pay.Account()->number;
+        FillBank(*pay.Account());
+        const bool transfer = data_.ConsultarPaisEmpr() != kHomeCountry;
+        catalogue_.gStLblCons = transfer ? "Transferencia Bancaria " : "Consignado en ";
+    } else if (const Reason why = pay.Unpayable(); !why.IsEmpty()) {
+        catalogue_.gStLblCons = "No se paga: ";
+        catalogue_.gStNomEnti = why.text;
+    } else {
+        static const QHash<QString, QString> kOtherwise{
+            {"C", "CHEQUE"}, {"E", "EFECTIVO"}, {"D", "DESPRENDIBLE"}, {"G", "CONSIGNACIÓN SIN CUENTA"}};
+        catalogue_.gStLblCons = "Forma de Pago ";
+        catalogue_.gStNomEnti = kOtherwise.value(pay.form);
+    }
     return catalogue_.gStNomEnti;
 }
 

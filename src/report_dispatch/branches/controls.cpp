@@ -5,9 +5,6 @@
 namespace zolmar::vexora::branches {
 namespace {
 
-constexpr const char* kEmployeeJoin =
-    " JOIN BI_EMPLE B ON B.COD_EMPR = A.COD_EMPR AND B.COD_EMPL = A.COD_EMPL";
-
 // Completes a query over the contracts A so that it keeps those without payroll in the range.
 ReportQuery WithoutPayroll(const ReportRun& run, ReportQuery contracts) {
     contracts.join += " LEFT JOIN " + run.queries.Table() +
@@ -32,11 +29,12 @@ bool OpenContractCounts(const ReportRun& run, const ReportQuery& contracts) {
 Branch Unsettled(const ReportRun& run) {
     SClientDataSet& chosen = run.data.QryNmAux04;
     if (AwaitsChoice(run, chosen, *run.form.ChckBxEmplSinLiqu) || chosen.IsEmpty()) return {};
+    // The chosen contracts bring their employees B, when they are on file.
     const ReportQuery contracts{
-        .columns = {"A.COD_EMPR", "A.COD_EMPL", "B.NOM_EMPL", "B.APE_EMPL", "A.NRO_CONT", "A.COD_CCOS",
-                    "A.COD_CARG", "A.TIP_CONT", "A.COD_CENP", "A.COD_GPRO", "A.COD_TNOM", "A.IND_ACTI",
-                    "A.FEC_DEJA"},
-        .join = kEmployeeJoin,
+        .columns = {"A.COD_EMPR", "A.COD_EMPL",
+                    "COALESCE(B.NOM_EMPL, 'NO EXISTE EN BASE DE DATOS') AS NOM_EMPL", "B.APE_EMPL",
+                    "A.NRO_CONT", "A.COD_CCOS", "A.COD_CARG", "A.TIP_CONT", "A.COD_CENP", "A.COD_GPRO",
+                    "A.COD_TNOM", "A.IND_ACTI", "A.FEC_DEJA"},
         .orderBy = QStringList{"A.COD_EMPL"} + sql_text::NameOrder({"B.NOM_EMPL", "B.APE_EMPL"}) +
                    QStringList{"A.NRO_CONT"},
         .source = &chosen,
@@ -61,20 +59,19 @@ Branch UnsettledByCostCentre(const ReportRun& run) {
     run.catalogue.gBoPrintEncyPie = true;
     ReportQuery contracts{
         .distinct = true,
-        .columns = {"A.COD_EMPR", "A.COD_EMPL", "A.NRO_CONT", "A.COD_CCOS", "A.COD_CARG", "C.NOM_CARG",
-                    "A.SUE_BASI", "A.CON_FIJ1", "A.CON_FIJ2", "A.CON_FIJ3", "A.FEC_INGR"},
+        .columns = {"A.COD_EMPR", "A.COD_EMPL", "A.NRO_CONT", "A.COD_CCOS", "A.COD_CARG",
+                    "COALESCE(C.NOM_CARG, 'NO ASIGNADO') AS NOM_CARG", "A.SUE_BASI", "A.CON_FIJ1",
+                    "A.CON_FIJ2", "A.CON_FIJ3", "A.FEC_INGR"},
+        // A contract whose position is not on file is listed all the same.
         .join =
-            " JOIN BI_CARGO C ON C.COD_EMPR = A.COD_EMPR AND C.COD_CARG = A.COD_CARG"
+            " LEFT JOIN BI_CARGO C ON C.COD_EMPR = A.COD_EMPR AND C.COD_CARG = A.COD_CARG"
             " JOIN NM_GPROT G ON G.COD_EMPR = A.COD_EMPR AND G.COD_GPRO = A.COD_GPRO"
             " JOIN NM_PERIO R ON R.COD_EMPR = G.COD_EMPR AND R.COD_PARE = G.COD_PARE"
             " AND R.FEC_DESD BETWEEN :PFECDESD AND :PFECHAST AND R.FEC_HAST BETWEEN :PFECDESD AND :PFECHAST",
         .orderBy = {"A.COD_CCOS", "A.COD_EMPL", "A.NRO_CONT"},
         .source = &chosen,
     };
-    if (withUnsettled) {
-        contracts.firstTableOnly = true;
-        contracts.join += kEmployeeJoin;
-    }
+    contracts.firstTableOnly = withUnsettled;
     const bool exported = run.form.ChckBxEmplSinLiquCCExcel->isChecked();
     return {
         .query = WithoutPayroll(run, contracts),

@@ -101,8 +101,9 @@ Branch Alphabetical(const ReportRun& run) {
     };
     run.catalogue.gBoAgrConc = run.form.ChkAgrupaConcAlfa->isChecked();
     if (run.catalogue.gBoAgrConc) {
-        query.columns << Sum("val_acum") << Sum("can_acum") << Sum("val_tota") << kLeastBalance;
-        query.groupBy = keys;
+        // A line for each concept, which the report makes of one row for each of its debts.
+        query.columns << "sec_conc" << Sum("val_acum") << Sum("can_acum") << Sum("val_tota") << kLeastBalance;
+        query.groupBy = keys + QStringList{"sec_conc"};
     } else {
         query.columns += {"val_acum", "can_acum", "val_tota"};
     }
@@ -182,7 +183,8 @@ Branch ByCostCentre(const ReportRun& run) {
                       .orderBy = {"cod_empr", "cod_ccos", "cod_empl", "cod_conc", "sec_conc", "fec_acum"}};
     if (run.form.RgrOrden->ItemIndex() == 1) {
         query.columns = columns + QStringList{"cod_terc", "BI_EMPLE.nom_empl", "BI_EMPLE.ape_empl"};
-        query.join = JoinUnlessListed(run, "BI_EMPLE", {"cod_empr", "cod_empl"});
+        // An employee who is not on file keeps his rows, after every name.
+        query.join = JoinUnlessListed(run, "BI_EMPLE", {"cod_empr", "cod_empl"}, " LEFT JOIN ");
         // The code stays in the order, or the rows of namesakes would be interleaved.
         query.orderBy.insert(2, NameOrder({"BI_EMPLE.ape_empl", "BI_EMPLE.nom_empl"}).join(", "));
     }

@@ -29,42 +29,48 @@ bool TakePaymentForms(const ReportRun& run, const Window& window) {
     return false;
 }
 
+using Reasons = std::vector<Reason>;
+
 // Names each contract of the selection for which `reasons` give a reason.
-void NoteEach(const ReportRun& run, const std::function<QStringList(const ContractPay&)>& reasons) {
+void NoteEach(const ReportRun& run, const std::function<Reasons(const ContractPay&)>& reasons) {
     for (const ContractPay* pay : run.catalogue.payments.Selection())
-        for (const QString& reason : reasons(*pay))
+        for (const Reason& reason : reasons(*pay))
             run.catalogue.leftOut.Add(pay->employee, pay->contract, pay->name, reason);
 }
 
-// Why a contract that one of `forms` pays is not paid. A contract that is not on file might be paid
-// in any form.
-QStringList NotPaidIn(const ContractPay& pay, const QStringList& forms) {
-    if (pay.contractOnFile && !forms.contains(pay.form)) return {};
-    return pay.IsPayable() ? QStringList{} : QStringList{pay.Unpayable()};
+// Why a contract that one of `forms` pays is not paid. A contract that names no form, or is not on
+// file, might be meant for any report that pays.
+Reasons NotPaidIn(const ContractPay& pay, const QStringList& forms) {
+    if (pay.contractOnFile && !pay.form.isEmpty() && !forms.contains(pay.form)) return {};
+    return pay.IsPayable() ? Reasons{} : Reasons{pay.Unpayable()};
 }
 
 // Why a deposit is not made, or is made to one of several accounts; `ownReason` adds the report's own.
-QStringList DepositNotes(const ContractPay& pay,
-                         const std::function<QString(const ContractPay&)>& ownReason = {}) {
-    QStringList notes = NotPaidIn(pay, {"G"});
-    if (!notes.isEmpty() || pay.form != u'G') return notes;
+Reasons DepositNotes(const ContractPay& pay,
+                     const std::function<Reason(const ContractPay&)>& ownReason = {}) {
+    Reasons notes = NotPaidIn(pay, {"G"});
+    if (!notes.empty() || pay.form != u'G') return notes;
     if (!pay.Account()) return {kNoAccount};
-    if (pay.accounts.size() > 1) notes << SeveralAccounts(std::ssize(pay.accounts), pay.Account()->number);
-    if (ownReason && !ownReason(pay).isEmpty()) notes << ownReason(pay);
+    if (pay.accounts.size() > 1)
+        notes.push_back(SeveralAccounts(std::ssize(pay.accounts), pay.Account()->number));
+    if (ownReason)
+        if (Reason own = ownReason(pay); !own.IsEmpty()) notes.push_back(std::move(own));
     return notes;
 }
 
+// Takes what the dialog says for the run of that format, or tells the clerk after the run why the
+// format is not printed.
 bool AskForCheques(const ReportRun& run, const char* format) {
-    if (run.cheques.exec() != QDialog::Accepted) return false;
-    run.catalogue.gDtFecPago = StrToDateTime(run.cheques.EdtPago->text());
-    run.catalogue.gInSecCheque = StrToInt(run.cheques.EdtCheque->text());
-    run.catalogue.gStTipCheque = format;
-    if (run.catalogue.gInSecCheque < 1) {
-        run.prompts.ShowError(
-            "Número de cheque inválido: el primer cheque debe tener el número 1 o uno mayor.");
+    const auto notPrinted = [&](const char* why) {
+        run.Notice(QString("Los cheques del formato %1 no se imprimieron: %2.").arg(format, why));
         return false;
-    }
-    if (!TakePaymentForms(run, run.cheques)) return false;
+    };
+    if (run.cheques.ExecFor(format) != QDialog::Accepted)
+        return notPrinted("se cancelaron en la ventana de los cheques");
+    run.catalogue.gDtFecPago = StrToDateTime(run.cheques.EdtPago->text().trimmed());
+    run.catalogue.gInSecCheque = StrToInt(run.cheques.EdtCheque->text().trimmed());
+    run.catalogue.gStTipCheque = format;
+    if (!TakePaymentForms(run, run.cheques)) return notPrinted("no se escogió ninguna forma de pago");
     ReckonPayments(run);
     const QStringList forms = ChosenPaymentForms(run.data);
     NoteEach(run, [&](const ContractPay& pay) { return NotPaidIn(pay, forms); });
@@ -110,7 +116,7 @@ void NoteListing(const ReportRun& run) {
             const PayAccount& account = *deposit.Account();
             const bool isListed = listed.contains(
                 {deposit.employee, deposit.contract, account.type, account.entity, account.number});
-            return isListed ? QString() : AccountNotChosen(account.number);
+            return isListed ? Reason() : AccountNotChosen(account.number);
         });
     });
 }
@@ -120,10 +126,10 @@ bool OpenAccountsAndAmounts(const ReportRun& run, const ReportQuery& amounts) {
     ReckonPayments(run);
     SClientDataSet& accounts = run.data.QryNmAux01;
     // Until its query button has been used, the statement brings the accounts of every company.
-    accounts.SetCommandText(Narrow(
-        accounts.CommandText(),
-        {"a.cod_empr = " + QString::number(run.data.Company()), "a.for_pago = 'G'", ReceivingEntities(run)}));
-    VerOrd(" order by a.cod_empr,cod_enti,tip_enti,a.for_pago,a.cod_empl", accounts, true);
+    accounts.SetCommandText(
+        Narrow(accounts.CommandText(), {"a.cod_empr = " + QString::number(run.data.Company()),
+                                        "UPPER(a.for_pago) = 'G'", ReceivingEntities(run)}));
+    VerOrd(" order by a.cod_empr,cod_enti,tip_enti,UPPER(a.for_pago),a.cod_empl", accounts, true);
     NoteListing(run);
     run.queries.Open(amounts, run.data.QryReportesAux);
     return !accounts.IsEmpty() && !run.data.QryReportesAux.IsEmpty();
@@ -204,7 +210,7 @@ bool OpenNetByBank(const ReportRun& run, bool byEmployee) {
     ReckonPayments(run);
     NoteEach(run, [](const ContractPay& pay) {
         return DepositNotes(pay, [](const ContractPay& deposit) {
-            return deposit.Account()->type == "BAN" ? QString() : SavingsAccount(deposit.Account()->number);
+            return deposit.Account()->type == "BAN" ? Reason() : SavingsAccount(deposit.Account()->number);
         });
     });
     std::map<std::tuple<int, std::optional<int>, double>, std::pair<QString, double>> nets;

@@ -38,7 +38,8 @@ ReportQuery GeneralQuery(bool grouped, int grouping) {
     if (grouping == ReportOptions::ByContract) query.orderBy.insert(2, "nro_cont");
     if (grouping == ReportOptions::ByCostCentre) query.orderBy.insert(2, "cod_ccos");
     if (grouped) {
-        query.groupBy = kSlipKeys + QStringList{"cod_conc", "fec_acum", "tip_sala"};
+        // A row for each debt, of which the slip makes one line.
+        query.groupBy = kSlipKeys + QStringList{"cod_conc", "sec_conc", "fec_acum", "tip_sala"};
         query.columns = query.groupBy + QStringList{Sum("val_acum"), Sum("can_acum"), Sum("val_tota")};
     }
     return query;

@@ -23,9 +23,10 @@ ReportQuery UngroupedLines(const QStringList& order = {"cod_ccos", "cod_conc", "
     return Lines(keys, keys, order);
 }
 
+// A row for each debt of a concept, of which the slip makes one line.
 ReportQuery GroupedLines() {
-    return Lines({"cod_acum", "cod_conc"},
-                 {"cod_acum", "cod_conc", "alias.cod_conc as sec_conc", Sum("val_tota"), kLeastBalance},
+    return Lines({"cod_acum", "cod_conc", "sec_conc"},
+                 {"cod_acum", "cod_conc", "sec_conc", Sum("val_tota"), kLeastBalance},
                  {"cod_acum", "cod_conc"});
 }
 

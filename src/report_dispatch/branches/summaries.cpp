@@ -36,11 +36,14 @@ void FillCustomerSums(const ReportRun& run, const char* key) {
     };
     // Not in the dataset itself, where every new entry would make Locate index them all again. A
     // homologated line adds up the earnings and deductions of its rows' own concepts apart.
-    std::map<std::tuple<int, double, QString>, Amounts> sums;
+    std::map<std::tuple<int, std::optional<double>, QString>, Amounts> sums;
     SClientDataSet& rows = run.data.QryReportes;
     const Field* ownType = rows.FindField("tip_prop");
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        Amounts& sum = sums[{rows["cod_conc"].AsInteger(), rows[key].AsFloat(),
+        const Field& keyField = rows[key];
+        const std::optional<double> keyValue =
+            keyField.IsNull() ? std::nullopt : std::optional(keyField.AsFloat());
+        Amounts& sum = sums[{rows["cod_conc"].AsInteger(), keyValue,
                              ownType ? ownType->AsString().trimmed() : QString()}];
         sum.quantity += rows["can_acum"].AsFloat();
         sum.value += rows["val_acum"].AsFloat();
@@ -53,7 +56,8 @@ void FillCustomerSums(const ReportRun& run, const char* key) {
         const ConceptFacts facts = FactsOfConcept(run.data, conceptCode);
         entries.Append();
         for (const char* code : {"COD_CCOS", "COD_EMPL"}) entries[code].SetValue(0);
-        entries[key].SetValue(keyValue);
+        entries[key].SetValue(keyValue ? Variant(*keyValue) : Variant::Null());
+        entries["NO_CCOS"].SetValue(entries["COD_CCOS"].IsNull() ? 1 : 0);
         entries["COD_EMPR"].SetValue(run.data.Company());
         entries["COD_CONC"].SetValue(conceptCode);
         entries["TIP_CONC"].SetValue(type.isEmpty() ? facts.type : type);

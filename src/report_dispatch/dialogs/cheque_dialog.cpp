@@ -2,15 +2,23 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <limits>
 
+#include "platform/runtime/formats.h"
+#include "platform/runtime/scope_exit.h"
 #include "report_dispatch/dialogs/dialog_parts.h"
 
 namespace zolmar::vexora {
+namespace {
+
+constexpr const char* kCaption = "- Nómina - Generación de Cheques";
+
+}  // namespace
 
 TFrmCheques::TFrmCheques(Prompts& prompts, QWidget* parent)
-    : QDialog(parent), ZsFecha1(Named<TZsFecha>("ZsFecha1", prompts)) {
+    : QDialog(parent), ZsFecha1(Named<TZsFecha>("ZsFecha1", prompts)), prompts_(prompts) {
     setObjectName("FrmCheques");
-    setWindowTitle("- Nómina - Generación de Cheques");
+    setWindowTitle(kCaption);
     ZsFecha1->OnClick = [this] {
         if (ZsFecha1->Fecha() != "Unknown") EdtPago->setText(ZsFecha1->Fecha());
     };
@@ -20,6 +28,27 @@ TFrmCheques::TFrmCheques(Prompts& prompts, QWidget* parent)
     column->addLayout(ChequeFields());
     column->addLayout(Buttons());
     resize(335, 164);
+}
+
+int TFrmCheques::ExecFor(const QString& format) {
+    setWindowTitle(QString(kCaption) + " Formato " + format);
+    const ScopeExit restore([this] { setWindowTitle(kCaption); });
+    return exec();
+}
+
+void TFrmCheques::accept() {
+    if (const QString refusal = Refusal(); !refusal.isEmpty()) return prompts_.ShowError(refusal);
+    QDialog::accept();
+}
+
+QString TFrmCheques::Refusal() const {
+    if (!TryStrToDateTime(EdtPago->text().trimmed()))
+        return QString("Fecha de pago inválida: \"%1\" no es una fecha como 05/04/2026.")
+            .arg(EdtPago->text());
+    const std::optional<qint64> first = TryStrToInt(EdtCheque->text().trimmed());
+    if (!first || *first < 1 || *first > std::numeric_limits<int>::max())
+        return "Número de cheque inválido: el primer cheque debe tener el número 1 o uno mayor.";
+    return {};
 }
 
 QWidget* TFrmCheques::PaymentForms() {

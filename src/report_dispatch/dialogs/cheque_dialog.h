@@ -14,6 +14,12 @@ class TFrmCheques : public QDialog {
 public:
     explicit TFrmCheques(Prompts& prompts, QWidget* parent = nullptr);
 
+    // Shown for the run of that format ("A" or "B"), which the caption names.
+    int ExecFor(const QString& format);
+    // Closes only on a payment date and a first number that a run can print with; otherwise it says
+    // why, and stays open for the correction.
+    void accept() override;
+
     QCheckBox* const ChckBxCheques = Named<QCheckBox>("ChckBxCheques", "Cheques");
     QCheckBox* const ChckBxDesprendible = Named<QCheckBox>("ChckBxDesprendible", "Desprendible");
     QCheckBox* const ChckBxConsigna = Named<QCheckBox>("ChckBxConsigna", "Consignación");
@@ -23,9 +29,13 @@ public:
     TZsFecha* const ZsFecha1;
 
 private:
+    // Why the run can't print with what was typed; empty when it can.
+    QString Refusal() const;
     QWidget* PaymentForms();
     QLayout* ChequeFields();
     QLayout* Buttons();
+
+    Prompts& prompts_;
 };
 
 }  // namespace zolmar::vexora

@@ -11,15 +11,16 @@
 namespace zolmar::vexora {
 namespace {
 
-// %1 is the payroll table.
+// %1 is the payroll table. The rows of an employee who is not on file stay, with no name, so that
+// the listing by name adds up to the one by identification.
 const QString kAlphabetical =
     "select %1.cod_empr, %1.cod_empl,bi_emple.nom_empl,bi_emple.ape_empl, fec_acum,val_acum,can_acum,"
     " cod_conc,tip_nomi,nro_cont, tip_sala,cod_tnom,cod_cenp,sec_conc,cod_acum,"
     " num_cuot,per_acum,mes_acum,num_dias, fec_inic,fec_fina, val_tota,num_diar,"
     " val_real,cod_arbo,cod_ccos,cod_niv1,cod_niv2,cod_niv3, cod_niv4,cod_niv5,cod_niv6,cod_niv7,rmt_nive,"
-    " %1.cod_gpro from %1,bi_emple"
-    " where %1.cod_empr = bi_emple.cod_empr and %1.cod_empl = bi_emple.cod_empl"
-    " and %1.cod_empr = :P_COD_EMPR and %1.fec_acum BETWEEN :PFECDESD and :PFECHAST ";
+    " %1.cod_gpro from %1 left join bi_emple"
+    " on %1.cod_empr = bi_emple.cod_empr and %1.cod_empl = bi_emple.cod_empl"
+    " where %1.cod_empr = :P_COD_EMPR and %1.fec_acum BETWEEN :PFECDESD and :PFECHAST ";
 
 const QString kAccounts =
     "select a.cod_empr, a.cod_empl, a.nro_cont, b.cod_enti, b.nro_cuen, b.tip_enti, b.cla_cuen, a.for_pago"
@@ -43,10 +44,11 @@ const QString kOutsidePrototype =
     " and not (exists (select nm_proto.cod_prot from nm_proto where (nm_proto.cod_empr = b.cod_empr) and"
     " (nm_proto.cod_conc = b.cod_conc) and (nm_proto.cod_prot = :PSM_COD_PROT)))";
 
+// A contract of an employee who is not on file is a contract all the same, and may have gone unpaid.
 const QString kNamedContracts =
     "select a.cod_empr, a.cod_empl, b.nom_empl, b.ape_empl, a.nro_cont, a.cod_ccos, a.cod_carg, a.tip_cont,"
-    " a.cod_cenp, a.cod_gpro, a.cod_tnom, a.ind_acti, a.fec_deja from nm_contr a, bi_emple b"
-    " where a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl";
+    " a.cod_cenp, a.cod_gpro, a.cod_tnom, a.ind_acti, a.fec_deja"
+    " from nm_contr a left join bi_emple b on a.cod_empr = b.cod_empr and a.cod_empl = b.cod_empl";
 
 // The condition that gives a dataset its columns without rows, until the user chooses.
 constexpr const char* kNothingChosen = " and 1=0 ";

@@ -67,7 +67,8 @@ Summary FromPayrollRows(TDtmNmPreno& data, SClientDataSet& rows, const char* key
         summary.employees.insert(employee);
         if (counted.emplace(line.code, employee).second) ++line.employees;
         line.quantity += rows["CAN_ACUM"].AsFloat();
-        const QString type = FactsOfConcept(data, rows["COD_CONC"].AsInteger()).type;
+        // The type of the rows' own concept, which a line shown under the union's code keeps.
+        const QString type = rows["TIP_CONC"].AsString().trimmed();
         if (type == "I") line.earned += rows["VAL_ACUM"].AsFloat();
         if (type == "E") line.deducted += rows["VAL_ACUM"].AsFloat();
     }

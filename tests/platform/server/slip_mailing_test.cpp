@@ -356,6 +356,21 @@ TEST_P(SlipMailing, WithoutAServerTheMailsWaitInTheOutboxWithEveryOptionShown) {
                       Not(HasText("5.000,00")), Not(HasText("777.000"))));
 }
 
+TEST_P(SlipMailing, AGroupedSlipOwesWhatIsLeftOfEachLoanOfAConcept) {
+    order.format = SlipOrder::Html;
+    order.showBalances = order.groupConcepts = true;
+    // A second loan of 3.000, and two instalments of the first, which leave 8.249,50 and then 8.000.
+    Pay(22, "L", 2, 100);
+    Pay(22, "L", 2, 249.5);
+    database.Execute("UPDATE nm_preno SET sec_conc = 2, val_tota = 3000 WHERE row_guid = '5'");
+    database.Execute("UPDATE nm_preno SET val_tota = 8249.5 WHERE row_guid = '6'");
+    ASSERT_EQ(Mail(), 0) << error.toStdString();
+    const auto mails = ReadMails(home.filePath("outbox"));
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_THAT(RunProgram("cat", {mails[1].attachment}),
+                AllOf(HasText("1.100,00"), HasText("10.900,00"), Not(HasText("8.249,50"))));
+}
+
 // The archived slips are named by their owners, and only the user may enter their folder.
 TEST_P(SlipMailing, AutomaticModeFilesProtectedSlipsInTheCompanysFolder) {
     database.Execute("INSERT INTO gn_pazol (cod_empr, arc_phat) VALUES (1, :p)",

@@ -1,6 +1,7 @@
 #include "platform/server/jobs/pay_slips.h"
 
 #include <map>
+#include <numeric>
 
 #include "platform/data/connection.h"
 #include "platform/runtime/errors.h"
@@ -28,15 +29,20 @@ ParamList ParametersOf(const SlipOrder& order) {
 
 void AddLine(std::vector<SlipLine>& lines, const SlipLine& line, bool groupConcepts) {
     const auto same = std::ranges::find_if(lines, [&](const SlipLine& other) {
-        return other.code == line.code && other.name == line.name && other.contract == line.contract &&
-               other.debt == line.debt;
+        return other.code == line.code && other.name == line.name && other.contract == line.contract;
     });
     if (!groupConcepts || same == lines.end()) return lines.push_back(line);
     same->quantity += line.quantity;
     if (line.earning) *same->earning += *line.earning;
     if (line.deduction) *same->deduction += *line.deduction;
-    // What is owed after the last instalment.
-    same->balance = std::min(same->balance, line.balance);
+    // Two loans of one concept are both owed, each what its last instalment left.
+    for (const auto& [debt, left] : line.debts) {
+        const auto [place, isNew] = same->debts.try_emplace(debt, left);
+        if (!isNew) place->second = std::min(place->second, left);
+    }
+    if (!same->debts.empty())
+        same->balance = std::accumulate(same->debts.begin(), same->debts.end(), 0.0,
+                                        [](double sum, const auto& debt) { return sum + debt.second; });
 }
 
 class SlipReader {
@@ -112,7 +118,7 @@ private:
         const Variant owed = rows_.Value(u"val_tota", row);
         if (order_.showBalances && kind.Text(u"res_sald") == "S" && !owed.IsNull()) {
             line.balance = owed.AsFloat() - amount;
-            line.debt = rows_.Text(u"sec_conc", row) + u'/' + rows_.Text(u"cod_terc", row);
+            line.debts[rows_.Text(u"sec_conc", row) + u'/' + rows_.Text(u"cod_terc", row)] = *line.balance;
         }
         if (const Variant party = rows_.Value(u"cod_terc", row); order_.showThirdParty && !party.IsNull()) {
             const QString name =

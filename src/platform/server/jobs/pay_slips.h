@@ -1,6 +1,7 @@
 // The contents of the pay slips that a mailing order selects, employee by employee.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "platform/server/jobs/job_context.h"
@@ -25,8 +26,9 @@ struct SlipLine {
     // A concept that is neither an earning nor a deduction has neither.
     std::optional<double> earning;
     std::optional<double> deduction;
+    // What is left of the line's debts: of each the least that a row of it left, summed.
     std::optional<double> balance;
-    QString debt;  // tells apart the balances of one concept
+    std::map<QString, double> debts;  // by sequence and third party
 };
 
 struct PaySlip {
