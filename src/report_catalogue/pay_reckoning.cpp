@@ -87,8 +87,7 @@ double PayReckoning::ChequeFor(int company, double employee, const QStringList& 
     for (auto at = contracts_.lower_bound({company, employee, QString()});
          at != contracts_.end() && std::get<0>(at->first) == company && std::get<1>(at->first) == employee;
          ++at)
-        if (at->second.IsPayable() && at->second.ofSelection && forms.contains(at->second.form))
-            amount += at->second.Net();
+        if (at->second.ofSelection && at->second.IsPaidIn(forms)) amount += at->second.Net();
     return amount;
 }
 

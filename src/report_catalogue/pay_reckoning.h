@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -52,6 +53,8 @@ struct ContractPay {
     bool IsPayable() const { return Unpayable().IsEmpty(); }
     // Paid by deposit, to an account it has.
     bool IsDeposited() const { return IsPayable() && form == u'G' && Account(); }
+    // Paid, by a cheque of its employee, in a run for those forms.
+    bool IsPaidIn(const QStringList& forms) const { return IsPayable() && forms.contains(form); }
 };
 
 class PayReckoning {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "end_to_end/printing_fixture.h"
+#include "report_dispatch/dialogs/cheque_dialog.h"
 
 namespace zolmar::vexora {
 namespace {
@@ -69,6 +70,28 @@ struct AwkwardOffice : PrintingTest {
 
     QString Name(sample::EmployeeCode employee) { return NameOf(QString::number(employee)); }
 
+    // Answers the cheque dialog of the next format: those forms, paid on 5 April 2026 from number 1.
+    void AnswerCheques(const QStringList& forms) {
+        WhenShown("FrmCheques", [forms](QDialog& dialog) {
+            auto& cheques = dynamic_cast<TFrmCheques&>(dialog);
+            for (QCheckBox* box : cheques.findChildren<QCheckBox*>())
+                box->setChecked(forms.contains(box->objectName()));
+            cheques.EdtPago->setText("05/04/2026");
+            cheques.EdtCheque->setText("1");
+            cheques.accept();
+        });
+    }
+
+    // The text of the workbook that the boxes export, which is then removed.
+    QString Exported(const QStringList& boxes) {
+        const QString path = home.filePath("resumen.xlsx");
+        prompts.files = {path};
+        Print({}, boxes);
+        const QString text = QFile::exists(path) ? SheetText(path) : "Nothing exported.";
+        QFile::remove(path);
+        return text;
+    }
+
     const Choices kNames = [](TFrmRep& form) { form.ZSDBQbe1->Zquery(); };
     const Choices kPositions = [](TFrmRep& form) { form.ZSDBQbe3->Zquery(); };
     const Choices kByName = [](TFrmRep& form) { form.RgrOrden->SetItemIndex(1); };
@@ -86,6 +109,18 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
     const QString withoutForm =
         "(k.cod_empl IS NULL OR COALESCE(UPPER(TRIM(k.for_pago)), '') NOT IN ('G', 'C',"
         " 'E', 'D'))";
+    // The contracts that frxRptRep19 lists: all but the deposits into an account and the slips whose
+    // account is of the slip's own class, each under the caption of its form.
+    const QString form = "COALESCE(UPPER(TRIM(k.for_pago)), '')";
+    const QString withoutAccount =
+        "(" + withoutForm + " OR " + form + " IN ('C', 'E') OR (" + form + " = 'D' AND COALESCE(" +
+        PaidAccount("UPPER(TRIM(a.cla_cuen))") + ", '') <> 'DESPRENDIB') OR (" + form +
+        " = 'G' AND NOT EXISTS (SELECT 1 FROM nm_cuent a WHERE a.cod_empr = k.cod_empr AND a.cod_empl ="
+        " k.cod_empl AND a.nro_cont = k.nro_cont AND a.tip_enti IN ('BAN', 'COR'))))";
+    const QString employeeAndForm =
+        kEmployee + " || ' ' || CASE WHEN k.cod_empl IS NULL THEN 'NO ASIGNADO' ELSE CASE " + form +
+        " WHEN 'C' THEN 'CHEQUE' WHEN 'E' THEN 'EFECTIVO' WHEN 'D' THEN 'DESPRENDIBLE' WHEN 'G' THEN 'SIN"
+        " CUENTA ASIGNADA' ELSE 'NO ASIGNADO' END END";
     const std::vector<Check> listing{{kAll, Amounts("TOTAL GENERAL.......")},
                                      {kByContract, Amounts("TOTAL IDENTIFICACION.......")}};
     const std::vector<Check> alphabetical{{kAll, Amounts("TOTAL GENERAL.......")},
@@ -114,6 +149,8 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
         // deduction; the slips and summaries count earnings and deductions alone.
         Counted counted;
         std::vector<Check> checks;
+        // Exported to a workbook, which another program reads back.
+        bool toWorkbook = false;
     } cases[] = {
         {"frxRptRpren", {"ChckBxListados1"}, {}, EarningsAndTheRest, listing},
         {"frxRptRpren",
@@ -183,6 +220,18 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          EarningsAndDeductions,
          {{kAll, Net("TOTAL NÓMINA................................................")},
           {kAll, Net("TOTAL SIN FORMA DE PAGO ......................."), withoutForm}}},
+        {"frxRptRep19",
+         {"ChckBxControl4", "ChBCuenBan"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Net("TOTAL NÓMINA ................"), withoutAccount},
+          {kAll, Net("TOTAL SIN FORMA DE PAGO ................"), withoutForm},
+          {employeeAndForm,
+           [](const Pay& pay) {
+               return "^" + Escaped(pay.key.section(u' ', 0, 0)) + " .* " + Escaped(Shown(pay.Net())) +
+                      " \\d+ " + Escaped(pay.key.section(u' ', 1)) + "$";
+           },
+           withoutAccount}}},
         {"frxRptRep11_Qvt",
          {"ChckBxResumen01"},
          {},
@@ -225,6 +274,17 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
          EarningsAndDeductions,
          {{kAll, Amounts("VALOR GENERAL ...................")},
           {kEmployee, Between("", [](const Pay& pay) { return Shown(pay); })}}},
+        // Each code is a number in the workbook.
+        {"frxRptRep23_excel",
+         {"ChckBxResumen06", "ChckBxExporExcelRGE"},
+         {},
+         EarningsAndDeductions,
+         {{kAll, Amounts("VALOR GENERAL ...................")},
+          {kEmployee,
+           [](const Pay& pay) {
+               return "^" + Escaped(Shown(pay.key.toDouble()) + " ") + ".* " + Escaped(Shown(pay)) + "$";
+           }}},
+         true},
         {"FrxRptRep04",
          {"ChckBxColumnares1"},
          {},
@@ -255,7 +315,8 @@ TEST_P(AwkwardOffice, EveryReportAddsUpToTheTables) {
     for (const auto& each : cases) {
         SCOPED_TRACE((each.report + " " + each.boxes.join(u' ')).toStdString());
         prompts.answers = {true};
-        const QString text = Print(each.report, each.boxes, each.choose);
+        const QString text =
+            each.toWorkbook ? Exported(each.boxes) : Print(each.report, each.boxes, each.choose);
         for (const Check& check : each.checks)
             ExpectLines(text, check.key, each.counted, check.line, check.condition);
     }
@@ -313,7 +374,7 @@ TEST_P(AwkwardOffice, EveryCheckListsWhatTheTablesHold) {
     EXPECT_THAT(ranking.section("Pagos más Bajos", 1), HasText(Shown(nets.front().Net())));
 }
 
-TEST_P(AwkwardOffice, TheBanksAreToldOfEveryDepositOnFileAndTheClerkOfTheOthers) {
+TEST_P(AwkwardOffice, TheBanksAndTheChequesPayEveryContractOnFileAndTheClerkIsToldOfTheOthers) {
     // Of each bank, the positive nets of the contracts on file that it is to receive.
     const QString bank = PaidAccount("CASE WHEN a.tip_enti = 'BAN' THEN a.cod_enti END");
     const QString onFile =
@@ -335,8 +396,27 @@ TEST_P(AwkwardOffice, TheBanksAreToldOfEveryDepositOnFileAndTheClerkOfTheOthers)
                                                {awkward::kCompany, code})
                                         .AsString() +
                                     " " + Shown(total)));
+
+    // The cheques of both formats, for every form: one to each employee on file, of the positive nets
+    // of his contracts that can be paid.
+    std::map<QString, double> owed;
+    for (const Pay& pay :
+         PaysBy(kByContract, "COALESCE(UPPER(TRIM(k.for_pago)), '') IN ('G', 'C', 'E', 'D')" + onFile))
+        if (pay.Net() > 0) owed[pay.key.section(u' ', 0, 0)] += pay.Net();
+    AnswerCheques(kEveryForm);
+    AnswerCheques(kEveryForm);
+    const QString formatB = Print("frxRptRep22", {"ChckBxChequesB", "ChckBxChequesA"}).simplified();
+    const QString formatA = Printed("frxRptRep22-2").simplified();
+    for (const auto& [year, cheques] : {std::pair{"26", formatB}, {"2026", formatA}}) {
+        SCOPED_TRACE(year);
+        const QString dated = QString(" 5 4 %1 ").arg(year);
+        EXPECT_EQ(cheques.count(dated), std::ssize(owed)) << cheques.toStdString();
+        for (const auto& [employee, net] : owed)
+            EXPECT_THAT(cheques, HasText(dated + Shown(net) + " " + NameOf(employee) + " "));
+    }
+
     const QStringList told = std::exchange(prompts.messages, {});
-    ASSERT_EQ(told.size(), 2);
+    ASSERT_EQ(told.size(), 4);
     for (const QString& warning : told)
         EXPECT_THAT(
             warning,
@@ -346,6 +426,34 @@ TEST_P(AwkwardOffice, TheBanksAreToldOfEveryDepositOnFileAndTheClerkOfTheOthers)
                   HasText(Noted(awkward::kNoLevel, "sin forma de pago")),
                   HasText(Noted(awkward::kUnknownForm, "sin forma de pago (\"X\")")),
                   HasText(Noted(sample::kTwoContracts, "sin forma de pago", "2"))));
+}
+
+// A cheque run prints on pre-printed cheques, whose forms a page without a cheque would waste.
+TEST_P(AwkwardOffice, AChequeRunWithNoChequeToPayPrintsNothingAndTheClerkIsToldWhy) {
+    // The office's one cheque contract is not on file.
+    ASSERT_EQ(database
+                  .Value("SELECT COUNT(*) FROM nm_contr WHERE cod_empr = :e AND UPPER(TRIM(for_pago)) = 'C'",
+                         {awkward::kCompany})
+                  .AsInteger(),
+              0);
+    const std::vector<Pay> cash = PaysBy(kEmployee, "UPPER(TRIM(k.for_pago)) = 'E'");
+    ASSERT_EQ(cash.size(), 1);
+
+    // Format B for cheque contracts, format A for cash ones, in one run.
+    AnswerCheques({"ChckBxCheques"});
+    AnswerCheques({"ChckBxEfectivo"});
+    const QString printed = Print("frxRptRep22", {"ChckBxChequesB", "ChckBxChequesA"}).simplified();
+    EXPECT_THAT(Printed("frxRptRep22-2"), HasText("Nothing printed"));
+    EXPECT_EQ(printed.count(" 5 4 2026 "), 1) << printed.toStdString();
+    EXPECT_THAT(printed, HasText(" 5 4 2026 " + Shown(cash[0].Net()) + " " + NameOf(cash[0].key) + " "));
+    EXPECT_THAT(
+        std::exchange(prompts.messages, {}),
+        testing::ElementsAre(
+            AllOf(HasText("Contratos sin cheque:"),
+                  HasText(Noted(awkward::kContractNotOnFile, "el contrato no existe en la base de datos"))),
+            HasText("Contratos sin cheque:"),
+            "Los cheques del formato B no se imprimieron: ningún contrato de las formas de pago escogidas se"
+            " puede pagar."));
 }
 
 TEST_P(AwkwardOffice, TwoLoansOfAConceptAreBothOwed) {
@@ -413,6 +521,19 @@ TEST_P(AwkwardOffice, WithoutHomologationTheSameRowsMakeTheSameTotals) {
     prompts.answers = {false};
     ExpectLines(Print("frxRptRep02", {"ChckBxResumen03"}), kAll, EarningsAndDeductions,
                 [](const Pay& pay) { return Shown(pay.earnings) + " " + Shown(pay.deductions); });
+
+    // Without the flag, the summary's workbook is the report's own export.
+    prompts.answers = {true};
+    const QString workbook = Exported({"ChckBxResumen03", "ChckBxExporExcelRGN"});
+    ExpectLines(workbook, kAll, EarningsAndDeductions, Sides("VALOR GENERAL ..................."));
+    ExpectLines(workbook, kAll, EarningsAndDeductions, Net("VALOR NETO ..................."));
+    ExpectLines(
+        workbook, "p.cod_conc", EarningsAndDeductions,
+        [](const Pay& pay) {
+            return "^" + Escaped(Shown(pay.key.toDouble()) + " ") + ".* " +
+                   Escaped(Shown(pay.earnings) + " " + Shown(pay.deductions)) + " [\\d.]+,00$";
+        },
+        "c.tip_conc IN ('I', 'E')");
 }
 
 // The line of an employee's code at the start, in the order of the text.

@@ -1,4 +1,5 @@
 // How the payroll is paid: bank listing, cheques, payment forms and net amounts.
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -74,6 +75,10 @@ bool AskForCheques(const ReportRun& run, const char* format) {
     ReckonPayments(run);
     const QStringList forms = ChosenPaymentForms(run.data);
     NoteEach(run, [&](const ContractPay& pay) { return NotPaidIn(pay, forms); });
+    // A page without a cheque would still use up a form of the pre-printed paper.
+    if (std::ranges::none_of(run.catalogue.payments.Selection(),
+                             [&](const ContractPay* pay) { return pay->IsPaidIn(forms); }))
+        return notPrinted("ningún contrato de las formas de pago escogidas se puede pagar");
     return true;
 }
 
