@@ -40,6 +40,11 @@ void Clerk::OpenScreen() {
     Screen().CambiarTamano(1280, 720);
     Screen().show();
     QCoreApplication::processEvents();
+    // A company with more rows than the screen shows unfiltered is shown through a filter on it.
+    if (Data().QryNmPreno.IsEmpty()) {
+        Screen().DBQbe1->SetCriteria({{{"COD_EMPR", Comparison::Equal, {sample::kMainCompany}}}});
+        Screen().DBQbe1->Zquery();
+    }
     if (Data().QryNmPreno.IsEmpty()) throw Error("The screen opened without rows");
 }
 

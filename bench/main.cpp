@@ -41,6 +41,8 @@ int main(int argc, char** argv) try {
     bench::RegisterReports(samples);
     // A megabyte with the usual sample; a small one only shows that the figures can be taken.
     bench::RegisterSql(std::max<qsizetype>(kMegabyte * samples.Employees() / kUsualEmployees, 4096));
+    // Last, as it changes the sample while it runs.
+    bench::RegisterDeletion(samples);
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && !bench::AnyFailed() ? EXIT_SUCCESS : EXIT_FAILURE;

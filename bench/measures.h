@@ -38,6 +38,7 @@ bool AnyFailed();
 void RegisterScreen(Samples& samples);
 void RegisterPayday(Samples& samples);
 void RegisterReports(Samples& samples);
+void RegisterDeletion(Samples& samples);
 // Texts of `length` characters beside texts of a quarter of that.
 void RegisterSql(qsizetype length);
 

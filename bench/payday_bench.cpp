@@ -24,6 +24,36 @@ void PrintSlips(benchmark::State& state, const QString& alias, int employees) {
     Compare(state, work, RunBare(alias, rows.CommandText(), rows.Params) + painting, 0.6);
 }
 
+// The most memory that printing the slips takes, painted on `threads` (0 is as many as usual).
+double SlipsPeakMegabytes(const QString& alias, int threads) {
+    Clerk clerk(alias);
+    clerk.OpenScreen();
+    clerk.module->DtmRfpre->engine.PaintingThreads = threads;
+    clerk.Choose("ChckBxListados7");
+    ResetPeakMemory();
+    clerk.Press(*clerk.Options().SpBReporte);
+    return PeakMegabytes();
+}
+
+// How much more memory the painters take than one thread, for each 1,000 employees more: what they
+// hold should not grow with the report.
+void SlipsMemory(benchmark::State& state, Samples& samples) {
+    constexpr int kDivisor = 5;
+    const Cost work = Measure([&] {
+        const auto extra = [&](int divisor) {
+            const double painters = SlipsPeakMegabytes(samples.Alias(divisor), 0);
+            const double one = SlipsPeakMegabytes(samples.Alias(divisor), 1);
+            state.counters[divisor == 1 ? "resident_MB" : "resident_smaller_MB"] = painters;
+            state.counters[divisor == 1 ? "one_thread_MB" : "one_thread_smaller_MB"] = one;
+            return painters - one;
+        };
+        const double thousands = (samples.Employees() - samples.Employees(kDivisor)) / 1000.0;
+        const double smaller = extra(kDivisor), larger = extra(1);
+        state.counters["extra_MB_each_1000"] = (larger - smaller) / thousands;
+    });
+    state.SetIterationTime(work.seconds);
+}
+
 void Approve(benchmark::State& state, const QString& alias) {
     const auto mark = [&](const char* marks) {
         return RunBare(alias, QString("UPDATE nm_preno SET %1 WHERE cod_empr = 1").arg(marks));
@@ -79,6 +109,7 @@ void MailSlips(benchmark::State& state, const QString& alias) {
 void RegisterPayday(Samples& samples) {
     Register("payday/slips",
              [&](benchmark::State& state) { PrintSlips(state, samples.Alias(), samples.Employees()); });
+    Register("payday/slips/memory", [&](benchmark::State& state) { SlipsMemory(state, samples); });
     Register("payday/approve", [&](benchmark::State& state) { Approve(state, samples.Alias()); });
     Register("payday/mail", [&](benchmark::State& state) { MailSlips(state, samples.Alias(10)); });
 }

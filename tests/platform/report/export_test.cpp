@@ -104,15 +104,20 @@ TEST_F(ParallelPdf, IsTheDocumentThatOneThreadWrites) {
     EXPECT_THROW(ExportToBytes(pages, ExportFormat::Pdf, cancelled), Abort);
 }
 
-// The parts go to the temporary folder, on the same full disk.
+// The parts go to the temporary folder, on the same full disk: a part of some 60 KB, or the file that
+// holds the four until they are joined.
 TEST_F(ParallelPdf, APartCutShortOnAFullDiskFailsTheWholeAndLeavesNothing) {
     const PreparedPages pages = Prepare();
     const QString path = home.filePath("four.pdf");
-    const QString failure =
-        FailureOnAFullDisk(16'384, [&] { ExportToFile(pages, ExportFormat::Pdf, path, {.threads = 4}); });
-    EXPECT_THAT(failure, testing::AllOf(BeginsWith("No se pudo escribir el archivo temporal del PDF "),
-                                        HasText(": El archivo supera el tamaño permitido")));
-    EXPECT_FALSE(QFile::exists(path));
+    for (const auto& [room, file] : {std::pair{16'384L, "PDF /"}, {131'072L, "PDF que une sus partes"}}) {
+        const QString failure =
+            FailureOnAFullDisk(room, [&] { ExportToFile(pages, ExportFormat::Pdf, path, {.threads = 4}); });
+        EXPECT_THAT(failure,
+                    testing::AllOf(BeginsWith(QString("No se pudo escribir el archivo temporal del ") + file),
+                                   HasText(": El archivo supera el tamaño permitido")))
+            << room;
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 // Long enough that a part is painted while the later pages are still laid out.

@@ -131,6 +131,34 @@ TEST_P(ApplicationServer, AFailedStatementDoesNotSpoilItsTransaction) {
     EXPECT_EQ(database.Value("SELECT nom_empr FROM gn_empre"), "NUEVA");
 }
 
+// A log numbers each record's entries by counting those it has. Its statement is prepared once, while
+// the log is empty, and runs for every entry after.
+TEST_P(ApplicationServer, AStatementRunOnAGrowingTableKeepsItsAnswersAndReadsOnlyWhatItNeeds) {
+    const QString entry =
+        "INSERT INTO gn_logda (cod_empr, nom_tabl, nom_oper, ide_regi, val_llav, des_regi, sec_logd) VALUES (1,"
+        " 'NM_PRENO', 'Borrado', :registro, '-', :valores,"
+        " (SELECT COUNT(*) + 1 FROM gn_logda WHERE ide_regi = :mismo))";
+    // As long as the values of a payroll row.
+    const QString values(1500, u'x');
+    constexpr int kRecords = 800, kEntriesOfOne = 40;
+    Database server(database.Alias());
+    server.Begin();
+    for (int record = 1; record <= kRecords; ++record)
+        server.Execute(entry, {QString::number(record), values, QString::number(record)});
+    if (GetParam() == Engine::Postgres) {
+        const auto scans =
+            server.Query("SELECT seq_scan FROM pg_stat_xact_user_tables WHERE relname = 'gn_logda'", {});
+        EXPECT_LT(scans->columns.at(0).Value(0).AsInteger(), kRecords / 8)
+            << "a scan of the whole log for each";
+    }
+    server.Commit();
+    for (int again = 0; again < kEntriesOfOne; ++again) server.Execute(entry, {"7", values, "7"});
+    EXPECT_EQ(database.Rows("SELECT MIN(sec_logd), MAX(sec_logd), COUNT(DISTINCT sec_logd) FROM gn_logda"
+                            " WHERE ide_regi = '7'"),
+              (std::vector<VariantArray>{{1, kEntriesOfOne + 1, kEntriesOfOne + 1}}));
+    EXPECT_EQ(database.Value("SELECT COUNT(*) FROM gn_logda WHERE sec_logd = 1"), kRecords);
+}
+
 TEST_P(ApplicationServer, AChangeThatWouldHitTwoRowsHitsNone) {
     database.Execute("INSERT INTO nm_inlog (cod_empr) VALUES (1), (1)");
     EXPECT_THAT(

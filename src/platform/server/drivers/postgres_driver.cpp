@@ -108,7 +108,7 @@ void Store(Column& column, int row, std::string_view text) {
 class PostgresStatement final : public DriverStatement {
 public:
     PostgresStatement(PGconn* connection, QByteArray name, const QByteArray& text, QByteArray& released)
-        : connection_(connection), name_(std::move(name)), released_(released) {
+        : connection_(connection), first_(name), name_(std::move(name)), text_(text), released_(released) {
         Checked(connection, PQprepare(connection, name_, text, 0, nullptr));
         const Result description = Checked(connection, PQdescribePrepared(connection, name_));
         const PGresult* shape = description.get();
@@ -125,6 +125,7 @@ public:
     ~PostgresStatement() override { released_ += "DEALLOCATE " + name_ + ';'; }
 
     int Run(const VariantArray& values, RowSet& rows) override {
+        if (++runs_ == nextPlan_) Replan();
         Send(values);
         // The connection is free again only when every result has been taken.
         const ScopeExit drain([this] {
@@ -146,6 +147,18 @@ public:
     }
 
 private:
+    // The server keeps the plan that it made for a statement after its first few runs. One made while
+    // a table was nearly empty reads it whole, which costs ever more as the table grows, such as a log
+    // that is counted for each entry written. So the statement is prepared anew, and planned for the
+    // tables as they are now, each time it has run twice as often; no plan then outlives the table's
+    // doubling.
+    void Replan() {
+        nextPlan_ *= 2;
+        QByteArray name = first_ + '_' + QByteArray::number(runs_);
+        Checked(connection_, PQprepare(connection_, name, text_, 0, nullptr));
+        released_ += "DEALLOCATE " + std::exchange(name_, std::move(name)) + ';';
+    }
+
     void Send(const VariantArray& values) {
         QByteArrayList texts;
         std::vector<const char*> pointers;
@@ -160,9 +173,16 @@ private:
         PQsetSingleRowMode(connection_);
     }
 
+    // The server chooses a plan of its own from the sixth run on.
+    static constexpr qint64 kFirstReplan = 16;
+
     PGconn* connection_;
+    const QByteArray first_;
     QByteArray name_;
+    const QByteArray text_;
     QByteArray& released_;
+    qint64 runs_ = 0;
+    qint64 nextPlan_ = kFirstReplan;
     std::vector<FieldType> parameterTypes_;
     std::vector<Column> columns_;
 };
