@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "sql/parser/characters.h"
+
 namespace zolmar::vexora {
 namespace {
-
-char16_t At(QStringView text, qsizetype at) {
-    return at < text.size() ? text[at].unicode() : u'\0';
-}
-
-bool IsBlank(char16_t c) {
-    return c > 0 && c <= u' ';
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 // Both engines take every character beyond ASCII for a letter of a name.
 bool StartsName(char16_t c) {

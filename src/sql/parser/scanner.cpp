@@ -4,20 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "sql/parser/characters.h"
+
 namespace zolmar::vexora {
 namespace {
-
-char16_t At(QStringView text, qsizetype at) {
-    return at < text.size() ? text[at].unicode() : u'\0';
-}
-
-bool IsBlank(char16_t c) {
-    return c > 0 && c <= u' ';
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 bool IsLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
