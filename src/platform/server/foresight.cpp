@@ -40,7 +40,8 @@ void Foresight::Add(std::vector<Question> questions) {
 }
 
 std::shared_ptr<const RowSet> Foresight::Take(const QString& key) {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [&] { return !reading_.contains(key); });
     return read_.take(key);
 }
 
@@ -71,21 +72,36 @@ void Foresight::Read() try {
             if (stopping_) return;
             question = std::move(waiting_.front());
             waiting_.pop_front();
+            reading_.insert(question.key);
         }
-        std::shared_ptr<const RowSet> rows = database.Run(question.statement, question.values);
-        if (rows->rowCount > kMostRows) continue;
-        rows = Handed(std::move(rows));
-        const std::scoped_lock lock(mutex_);
-        read_.insert(question.key, std::move(rows));
-        readOrder_.push_back(std::move(question.key));
-        while (readOrder_.size() > kMostRead) {
-            read_.remove(readOrder_.front());
-            readOrder_.pop_front();
+        std::shared_ptr<const RowSet> rows;
+        try {
+            rows = database.Run(question.statement, question.values);
+        } catch (...) {
+            Answered(std::move(question.key), nullptr);
+            throw;
         }
+        Answered(std::move(question.key), rows->rowCount > kMostRows ? nullptr : Handed(std::move(rows)));
     }
 } catch (const std::exception&) {
     // A reader that fails reads no more; its questions are asked when they come, and fail there if
     // they must, with their own message.
+}
+
+void Foresight::Answered(QString key, std::shared_ptr<const RowSet> rows) {
+    {
+        const std::scoped_lock lock(mutex_);
+        reading_.remove(key);
+        if (rows) {
+            read_.insert(key, std::move(rows));
+            readOrder_.push_back(std::move(key));
+            while (readOrder_.size() > kMostRead) {
+                read_.remove(readOrder_.front());
+                readOrder_.pop_front();
+            }
+        }
+    }
+    answered_.notify_all();
 }
 
 }  // namespace zolmar

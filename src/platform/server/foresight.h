@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -32,7 +33,8 @@ public:
     Foresight& operator=(const Foresight&) = delete;
 
     void Add(std::vector<Question> questions);
-    // The answer read for this key, given once; none when it was not foreseen, or not yet read.
+    // The answer read for this key, given once; none when it was not foreseen or is not being read. A
+    // question that a reader is asking is waited for, so that the server hears it once.
     std::shared_ptr<const RowSet> Take(const QString& key);
 
 private:
@@ -44,6 +46,8 @@ private:
     };
 
     void Read();
+    // Ends the reading of `key`, with its answer or none.
+    void Answered(QString key, std::shared_ptr<const RowSet> rows);
     std::shared_ptr<const RowSet> Handed(std::shared_ptr<const RowSet> rows) const;
     void FreeReturned();
 
@@ -51,7 +55,9 @@ private:
     const QByteArray snapshot_;
     std::mutex mutex_;
     std::condition_variable added_;
+    std::condition_variable answered_;
     std::deque<Question> waiting_;
+    QSet<QString> reading_;
     QHash<QString, std::shared_ptr<const RowSet>> read_;
     std::deque<QString> readOrder_;  // the oldest first, to forget what is never asked
     bool stopping_ = false;
