@@ -329,12 +329,73 @@ private:
     int root_ = 0, info_ = 0;
 };
 
-constexpr int kPageTree = 1;  // the joined document's, written last
+// A part's page tree: one node whose children are all its pages.
+struct PageTree {
+    int number;
+    std::vector<int> pages;
+    QByteArray entries;  // all but its pages and their count
+};
+
+PageTree PageTreeOf(const Part& part) {
+    const Object catalogue = part.Read(part.Root());
+    const std::optional<std::size_t> pagesAt = catalogue.ValueOf("/Pages");
+    const std::optional<int> number = pagesAt ? catalogue.ReferenceAt(*pagesAt) : std::nullopt;
+    if (!catalogue.IsOfType("/Catalog") || !number) throw Broken("el catálogo no nombra sus páginas");
+    const Object node = part.Read(*number);
+    const std::optional<std::size_t> kidsAt = node.ValueOf("/Kids");
+    if (!node.IsOfType("/Pages") || !kidsAt || node.tokens[*kidsAt].kind != Token::Open)
+        throw Broken("el árbol de páginas no se entiende");
+    PageTree tree{*number, {}, node.EntriesBut({"/Kids", "/Count"})};
+    for (std::size_t index = *kidsAt + 1;
+         index < node.tokens.size() && node.tokens[index].kind != Token::Close; index += 3) {
+        const std::optional<int> page = node.ReferenceAt(index);
+        if (!page) throw Broken("el árbol de páginas no se entiende");
+        tree.pages.push_back(*page);
+    }
+    // Nothing else of it is renumbered.
+    if (tree.pages.size() != node.references.size()) throw Broken("el árbol de páginas nombra otros objetos");
+    return tree;
+}
+
+// What the part's pages use and, when `whole`, what its catalogue and information do, in the order of
+// their numbers. Its page tree is left out: the joined document has its own.
+std::vector<int> Used(const Part& part, const PageTree& tree, bool whole) {
+    enum Seen : char { No, Yes, Page };
+    std::vector<Seen> seen(part.Size(), No);
+    seen[tree.number] = Yes;
+    std::vector<int> waiting, used;
+    const auto reach = [&](int number, Seen as) {
+        if (!part.Has(number)) throw Broken(QString("falta el objeto %1").arg(number));
+        if (seen[number] != No) return;
+        seen[number] = as;
+        waiting.push_back(number);
+    };
+    for (const int page : tree.pages) reach(page, Page);
+    if (whole) {
+        reach(part.Root(), Yes);
+        reach(part.Info(), Yes);
+    }
+    while (!waiting.empty()) {
+        const int number = waiting.back();
+        waiting.pop_back();
+        used.push_back(number);
+        const Object object = part.Read(number);
+        if (seen[number] == Page && !object.IsOfType("/Page"))
+            throw Broken("el árbol de páginas tiene ramas");
+        if (object.IsOfType("/ObjStm")) throw Broken("el PDF tiene objetos comprimidos");
+        for (const Reference& reference : object.references) reach(reference.number, Yes);
+    }
+    std::ranges::sort(used);
+    return used;
+}
+
+// The joined document's page tree, written last.
+constexpr int kPageTree = 1;
 
 }  // namespace
 
 struct JoinedPdf::Joining {
-    std::shared_ptr<QTemporaryFile> file;
+    std::unique_ptr<QTemporaryFile> file;  // of the objects copied so far, without a name
     qint64 end = 0;
     std::vector<qint64> offsets{0, 0};  // of each object of the joined document; 0 and the page tree first
     std::vector<int> pages;
@@ -343,7 +404,7 @@ struct JoinedPdf::Joining {
     QByteArray idSeed;
 
     void Open() {
-        file = std::make_shared<QTemporaryFile>(QDir::temp().filePath("zolmar-pdf-XXXXXX"));
+        file = std::make_unique<QTemporaryFile>(QDir::temp().filePath("zolmar-pdf-XXXXXX"));
         if (!file->open()) throw Error("No se pudo usar el archivo temporal del PDF: " + file->errorString());
         file->setAutoRemove(false);
         ::unlink(QFile::encodeName(file->fileName()).constData());
@@ -351,57 +412,12 @@ struct JoinedPdf::Joining {
 
     void Add(const Part& part) {
         const bool first = pages.empty();
-        const Object root = part.Read(part.Root());
-        const std::optional<std::size_t> pagesAt = root.ValueOf("/Pages");
-        const std::optional<int> treeNumber = pagesAt ? root.ReferenceAt(*pagesAt) : std::nullopt;
-        if (!root.IsOfType("/Catalog") || !treeNumber) throw Broken("el catálogo no nombra sus páginas");
-        const Object tree = part.Read(*treeNumber);
-        const QByteArray treeEntries = tree.EntriesBut({"/Kids", "/Count"});
-        const std::optional<std::size_t> kidsAt = tree.ValueOf("/Kids");
-        if (!tree.IsOfType("/Pages") || !kidsAt || tree.tokens[*kidsAt].kind != Token::Open)
-            throw Broken("el árbol de páginas no se entiende");
-        if (!first && treeEntries != pageTree) throw Broken("las partes tienen árboles de páginas distintos");
-        // Its pages are all it names: nothing else of it would be renumbered.
-        std::vector<int> kids;
-        for (std::size_t index = *kidsAt + 1;
-             index < tree.tokens.size() && tree.tokens[index].kind != Token::Close; index += 3) {
-            const std::optional<int> kid = tree.ReferenceAt(index);
-            if (!kid) throw Broken("el árbol de páginas no se entiende");
-            kids.push_back(*kid);
-        }
-        if (kids.size() != tree.references.size()) throw Broken("el árbol de páginas nombra otros objetos");
-
-        // What the part's pages use, and for the first part what its catalogue and information do; the
-        // page tree is the joined document's own.
+        const PageTree tree = PageTreeOf(part);
+        if (!first && tree.entries != pageTree)
+            throw Broken("las partes tienen árboles de páginas distintos");
+        std::vector<int> copied = Used(part, tree, first);
         std::vector<int> renumbered(part.Size(), 0);
-        renumbered[*treeNumber] = kPageTree;
-        std::vector<int> waiting;
-        const auto reach = [&](int number) {
-            if (!part.Has(number)) throw Broken(QString("falta el objeto %1").arg(number));
-            if (renumbered[number] != 0) return;
-            renumbered[number] = -1;
-            waiting.push_back(number);
-        };
-        std::vector<bool> isKid(part.Size(), false);
-        for (const int kid : kids) {
-            if (part.Has(kid)) isKid[kid] = true;
-            reach(kid);
-        }
-        if (first) {
-            reach(part.Root());
-            reach(part.Info());
-        }
-        std::vector<int> copied;
-        while (!waiting.empty()) {
-            const int number = waiting.back();
-            waiting.pop_back();
-            copied.push_back(number);
-            const Object object = part.Read(number);
-            if (isKid[number] && !object.IsOfType("/Page")) throw Broken("el árbol de páginas tiene ramas");
-            if (object.IsOfType("/ObjStm")) throw Broken("el PDF tiene objetos comprimidos");
-            for (const Reference& reference : object.references) reach(reference.number);
-        }
-        std::ranges::sort(copied);
+        renumbered[tree.number] = kPageTree;
         for (const int number : copied) {
             renumbered[number] = static_cast<int>(offsets.size());
             offsets.push_back(0);
@@ -412,14 +428,14 @@ struct JoinedPdf::Joining {
             const QByteArray header = part.File().Read(0, std::min<qint64>(part.FirstOffset(), 1024));
             written.write(header);
             end += header.size();
-            pageTree = treeEntries;
+            pageTree = tree.entries;
             catalogue = renumbered[part.Root()];
             info = renumbered[part.Info()];
         }
         std::ranges::sort(copied, {}, [&](int number) { return part.OffsetOf(number); });
         for (const int number : copied) Copy(part, number, renumbered, written);
         written.Finish("el archivo temporal del PDF que une sus partes");
-        for (const int kid : kids) pages.push_back(renumbered[kid]);
+        for (const int page : tree.pages) pages.push_back(renumbered[page]);
         if (first) idSeed = part.Read(part.Info()).text;
     }
 
@@ -495,7 +511,8 @@ void JoinedPdf::Write(QIODevice& out) {
     const PartFile joined(joining.file->handle());
     constexpr qint64 kPiece = 1 << 20;
     for (qint64 done = 0; done < joining.end; done += kPiece) {
-        const QByteArray piece = joined.Read(done, kPiece);
+        const QByteArray piece = joined.Read(done, std::min(kPiece, joining.end - done));
+        if (piece.isEmpty()) throw Broken("el archivo temporal es más corto que lo escrito en él");
         if (out.write(piece) != piece.size()) throw Error("No se pudo escribir el PDF: " + out.errorString());
     }
     const QByteArray tail = joining.Tail();
