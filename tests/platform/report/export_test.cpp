@@ -78,7 +78,8 @@ protected:
 
 TEST_F(ParallelPdf, IsTheDocumentThatOneThreadWrites) {
     PreparedPages pages = Prepare();
-    pages.Title = "Nómina de marzo";
+    // The parts are joined by reading their objects: a title that looks like their syntax stays text.
+    pages.Title = "Nómina (de marzo) endobj \\ 7 0 R";
     const QString one = home.filePath("one.pdf"), four = home.filePath("four.pdf");
     const auto write = [&](const QString& path, int threads) {
         ExportToFile(pages, ExportFormat::Pdf, path,
@@ -89,9 +90,10 @@ TEST_F(ParallelPdf, IsTheDocumentThatOneThreadWrites) {
     write(four, 4);
     const QString read = ReadBack(four);
     EXPECT_EQ(read, ReadBack(one));
-    EXPECT_THAT(read, testing::AllOf(HasText("Pages:           66"), HasText("Author:          Vexora"),
-                                     HasText("Title:           Nómina de marzo"), HasText("1078 x 612"),
-                                     HasText("Página: 66"), HasText("LiberationSans-Bold")));
+    EXPECT_THAT(read,
+                testing::AllOf(HasText("Pages:           66"), HasText("Author:          Vexora"),
+                               HasText("Title:           Nómina (de marzo) endobj \\ 7 0 R"),
+                               HasText("1078 x 612"), HasText("Página: 66"), HasText("LiberationSans-Bold")));
     // Each part brings its own fonts, so this tells that the pages were painted in four parts.
     EXPECT_EQ(ReadFile(four).count("/FontFile2"), 4 * ReadFile(one).count("/FontFile2"));
 

@@ -1,8 +1,4 @@
-// qpdf asks its users to say that they have left its old pointer class behind.
-#define POINTERHOLDER_TRANSITION 4
-
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QPainter>
@@ -12,13 +8,9 @@
 #include <deque>
 #include <future>
 #include <mutex>
-#include <qpdf/InputSource.hh>
-#include <qpdf/Pl_Function.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 #include <span>
 
+#include "platform/report/export/pdf_join.h"
 #include "platform/report/export/writers.h"
 #include "platform/report/page_painter.h"
 #include "platform/runtime/errors.h"
@@ -145,150 +137,6 @@ int ThreadsFor(const ExportOptions& options) {
     return options.threads > 0 ? options.threads : std::min(QThread::idealThreadCount(), kMostThreads);
 }
 
-// The parts one after another in a temporary file, and each as qpdf reads it: its stretch of that
-// file, read where it lies whenever qpdf asks, also once the part's own document is gone. The file has
-// no name once it is open, so that nothing of it is left behind, whenever its last reader goes.
-class PartsFile {
-public:
-    std::shared_ptr<InputSource> Append(QIODevice& part) {
-        if (!file_) Open();
-        if (!part.seek(0)) throw Error("No se pudo leer el archivo temporal del PDF: " + part.errorString());
-        const qint64 start = end_;
-        {
-            FileWrites written(file_->handle());
-            while (!part.atEnd()) {
-                const QByteArray piece = part.read(kPiece);
-                if (piece.isEmpty())
-                    throw Error("No se pudo leer el archivo temporal del PDF: " + part.errorString());
-                written.write(piece);
-                end_ += piece.size();
-            }
-            written.Finish("el archivo temporal del PDF que une sus partes");
-        }
-        return std::make_shared<Stretch>(file_, start, end_ - start);
-    }
-
-private:
-    static constexpr qint64 kPiece = 1 << 20;
-
-    class Stretch final : public InputSource {
-    public:
-        Stretch(std::shared_ptr<QFile> file, qpdf_offset_t start, qpdf_offset_t size)
-            : file_(std::move(file)), start_(start), size_(size), name_("part at " + std::to_string(start)) {}
-
-        std::string const& getName() const override { return name_; }
-        qpdf_offset_t tell() override { return at_; }
-        void rewind() override { at_ = 0; }
-        void unreadCh(char) override { at_ = std::max<qpdf_offset_t>(0, at_ - 1); }
-
-        void seek(qpdf_offset_t offset, int whence) override {
-            const qpdf_offset_t from = whence == SEEK_SET ? 0 : whence == SEEK_END ? size_ : at_;
-            if (from + offset < 0) throw std::runtime_error(name_ + ": seek before its beginning");
-            at_ = from + offset;
-        }
-
-        size_t read(char* buffer, size_t length) override {
-            last_offset = at_;
-            const auto wanted = static_cast<size_t>(std::clamp<qpdf_offset_t>(size_ - at_, 0, length));
-            const ssize_t got = pread(file_->handle(), buffer, wanted, start_ + at_);
-            if (got < 0) throw Error("No se pudo leer el archivo temporal del PDF: " + SystemReason(errno));
-            at_ += got;
-            return static_cast<size_t>(got);
-        }
-
-        // The end of the line from here: where it begins, and from here on past its last character.
-        qpdf_offset_t findAndSkipNextEOL() override {
-            const auto isEnd = [](char character) { return character == '\r' || character == '\n'; };
-            std::optional<qpdf_offset_t> found;
-            char buffer[512];
-            for (;;) {
-                const qpdf_offset_t at = at_;
-                const size_t got = read(buffer, sizeof buffer);
-                if (got == 0) return found.value_or(at_);
-                for (size_t index = 0; index < got; ++index) {
-                    if (found && !isEnd(buffer[index])) {
-                        at_ = at + static_cast<qpdf_offset_t>(index);
-                        return *found;
-                    }
-                    if (!found && isEnd(buffer[index])) found = at + static_cast<qpdf_offset_t>(index);
-                }
-            }
-        }
-
-    private:
-        const std::shared_ptr<QFile> file_;
-        const qpdf_offset_t start_;
-        const qpdf_offset_t size_;
-        const std::string name_;
-        qpdf_offset_t at_ = 0;
-    };
-
-    void Open() {
-        auto file = std::make_shared<QTemporaryFile>(QDir::temp().filePath("zolmar-pdf-XXXXXX"));
-        if (!file->open()) throw Error("No se pudo usar el archivo temporal del PDF: " + file->errorString());
-        file->setAutoRemove(false);
-        ::unlink(QFile::encodeName(file->fileName()).constData());
-        file_ = std::move(file);
-    }
-
-    std::shared_ptr<QFile> file_;
-    qint64 end_ = 0;  // written through the descriptor, which the file's own position does not follow
-};
-
-// Pages are added after the first part's own, each with the fonts and pictures of its part; the first
-// part's catalogue, information and metadata stand for the whole. No stream is compressed anew. A
-// part's streams stay in the file of the parts until the joined document is written, and nothing else
-// is kept of a part but its pages' and fonts' dictionaries.
-class JoinedPdf {
-public:
-    void Add(std::unique_ptr<QTemporaryFile> part) try {
-        const std::shared_ptr<InputSource> stretch = parts_.Append(*part);
-        part.reset();
-        auto document = std::make_unique<QPDF>();
-        document->processInputSource(stretch);
-        if (!joined_) {
-            joined_ = std::move(document);
-            return;
-        }
-        QPDFPageDocumentHelper joined(*joined_);
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*document).getAllPages())
-            joined.addPage(page, false);
-        FailOnWarning(*document);
-    } catch (const std::exception& error) {
-        Fail(error);
-    }
-
-    void Write(QIODevice& out) try {
-        Pl_Function pipe("pdf", nullptr, [&](const unsigned char* data, std::size_t size) {
-            if (out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size))
-                throw Error("No se pudo escribir el PDF: " + out.errorString());
-        });
-        QPDFWriter writer(*joined_);
-        writer.setOutputPipeline(&pipe);
-        writer.setStreamDataMode(qpdf_s_preserve);
-        writer.write();
-        FailOnWarning(*joined_);
-    } catch (const std::exception& error) {
-        Fail(error);
-    }
-
-private:
-    // qpdf tells what it could not read, such as a stream that the parts' file failed to give back, as
-    // a warning, and goes on without it.
-    static void FailOnWarning(QPDF& document) {
-        if (document.anyWarnings())
-            throw Error(QString("No se pudo generar el PDF: ") + document.getWarnings().front().what());
-    }
-
-    [[noreturn]] static void Fail(const std::exception& error) {
-        if (dynamic_cast<const Error*>(&error)) throw;
-        throw Error(QString("No se pudo generar el PDF: ") + error.what());
-    }
-
-    PartsFile parts_;
-    std::unique_ptr<QPDF> joined_;
-};
-
 // Threads paint runs of consecutive pages into PDFs of their own, kept in temporary files until they
 // are joined, and one more thread joins each as soon as it and those before it are done. A failure or
 // a cancel stops the painters at their next page; the first failure in page order is what Write throws.
@@ -323,7 +171,7 @@ public:
         last_ = joiner_.Add([this, part] {
             if (failed_) return;
             try {
-                joined_.Add(part->get());
+                joined_.Add(part->get()->handle());
             } catch (...) {
                 failure_ = std::current_exception();
                 failed_ = stop_ = true;
